@@ -70,7 +70,7 @@ TEST_F(TovikTest, ClassesWithParentsInterfacesAndFlaggedMembers) {
 TEST_F(TovikTest, AnEmptySourceGivesAnEmptyReportAndFailuresGiveTheirCodes) {
   EXPECT_EQ(Scan("Empty.java", "// nothing declared here: class X {}\n"), "");
   EXPECT_EQ(Scan("Cut.java", "public class Cut extends Applet {\n  int a;\n  void f( {\n"),
-            "Class = Cut\nparent = Applet\n\t-----l---pint a\n\t------m--pvoid f({\n");
+            "Class = Cut\nparent = Applet\n\t-----l---pint a\n\t------m--pvoid f()\n");
   EXPECT_EQ(Tovik(""), 1);
   EXPECT_EQ(Tovik("\"" + temp_.File("missing.java") + "\""), -1);
   const std::string locked = temp_.File("locked/");

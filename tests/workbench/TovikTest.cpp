@@ -76,6 +76,16 @@ TEST_F(TovikTest, AnEmptySourceGivesAnEmptyReportAndFailuresGiveTheirCodes) {
   EXPECT_EQ(Scan("Empty.java", "// nothing declared here: class X {}\n"), "");
   EXPECT_EQ(Scan("Cut.java", "public class Cut extends Applet {\n  int a;\n  void f( {\n"),
             "Class = Cut\nparent = Applet\n\t-----l---pint a\n\t------m--pvoid f()\n");
+  // Types and type arguments nested past any compiler's depth are passed over, not followed down.
+  std::string deep = "class Deep { java.util.List<";
+  for (int i = 0; i < 100000; ++i) deep += "java.util.List<";
+  deep += std::string(100001, '>') + " list; int after;";
+  for (int i = 0; i < 100000; ++i) deep += "class Inner {";
+  deep += std::string(100000, '}') + " int last; }\n";
+  const std::string deepReport = Scan("Deep.java", deep);
+  EXPECT_EQ(deepReport.substr(0, 12), "Class = Deep");
+  EXPECT_NE(deepReport.find("\t-----l---pint after\n"), std::string::npos);
+  EXPECT_NE(deepReport.find("\t-----l---pint last\n"), std::string::npos);
   EXPECT_EQ(Tovik(""), 1);
   EXPECT_EQ(Tovik("\"" + temp_.File("missing.java") + "\""), -1);
   const std::string locked = temp_.File("locked/");

@@ -248,7 +248,8 @@ unsigned TJavaLexer::ReadCodePoint(std::string& bytes, bool& valid) {
 void TJavaLexer::ReadWord(std::string& text, bool keepText) {
   std::string bytes;
   while (Current() >= 0 && (AtWordCharacter() || IsIdentifierIgnorable(static_cast<unsigned>(Current())))) {
-    if (!keepText) {
+    if (!keepText || (!current_.escaped && Current() < 0x80)) {
+      if (keepText && !IsIdentifierIgnorable(static_cast<unsigned>(Current()))) text += static_cast<char>(Current());
       Advance();
       continue;
     }

@@ -223,6 +223,11 @@ class TParser {
   }
 
   std::string TypeArguments() {
+    if (nesting_ >= kDeepestNesting) {  // far deeper than any compiler takes: passed over, not read
+      SkipTypeParameters();
+      return "<...>";
+    }
+    const TNested nested(nesting_);
     std::string text = Take().text;
     while (!AtEnd()) {
       Annotations();
@@ -340,7 +345,13 @@ class TParser {
     type.lines = (type.IsInterface() ? "Interface = " : "Class = ") + type.name + "\n";
     if (!parent.empty()) type.lines += "parent = " + parent + "\n";
     for (const std::string& name : interfaces) type.lines += "interface = " + name + "\n";
-    if (!Accept("{")) return type;
+    if (!At("{")) return type;
+    if (nesting_ >= kDeepestNesting) {
+      SkipGroup();
+      return type;
+    }
+    const TNested nested(nesting_);
+    Take();
     if (type.kind == TKind::Enum) EnumConstants(type);
     for (const TParameter& component : type.components)
       AddMemberLine(type, mPrivate | mFinal, false, component.type + " " + component.name);
@@ -534,9 +545,19 @@ class TParser {
     for (TType& nested : type.nested) Emit(std::move(nested), take);
   }
 
+  // Types declared in types and type arguments nest the parser's calls: their depth is bounded, so
+  // no source can exhaust the stack.
+  static constexpr int kDeepestNesting = 200;
+  struct TNested {
+    explicit TNested(int& depth) : depth_(depth) { ++depth_; }
+    ~TNested() { --depth_; }
+    int& depth_;
+  };
+
   TJavaLexer lexer_;
   std::deque<TToken> ahead_;
   size_t taken_ = 0;
+  int nesting_ = 0;
 };
 
 }  // namespace

@@ -76,6 +76,9 @@ TEST_F(TovikTest, AnEmptySourceGivesAnEmptyReportAndFailuresGiveTheirCodes) {
   EXPECT_EQ(Scan("Empty.java", "// nothing declared here: class X {}\n"), "");
   EXPECT_EQ(Scan("Cut.java", "public class Cut extends Applet {\n  int a;\n  void f( {\n"),
             "Class = Cut\nparent = Applet\n\t-----l---pint a\n\t------m--pvoid f()\n");
+  // A name in a Latin-1 source is reported in UTF-8, without the control characters of Latin-1.
+  EXPECT_EQ(Scan("Latin.java", "class Latin { int gr\xF6\xDF" "e, a\x85" "b; }\n"),
+            "Class = Latin\n\t-----l---pint gr\xC3\xB6\xC3\x9F" "e\n\t-----l---pint ab\n");
   // Types and type arguments nested past any compiler's depth are passed over, not followed down.
   std::string deep = "class Deep { java.util.List<";
   for (int i = 0; i < 100000; ++i) deep += "java.util.List<";

@@ -35,6 +35,13 @@ void AppendUtf8(std::string& text, unsigned code) {
   }
 }
 
+// Bytes that are no UTF-8 are read as Latin-1, the other encoding a source may have, so the report
+// is UTF-8 throughout; the control characters of Latin-1 are ignorable in a name.
+void AppendLatin1(std::string& text, const std::string& bytes) {
+  for (const char byte : bytes)
+    if (static_cast<unsigned char>(byte) >= 0xA0) AppendUtf8(text, static_cast<unsigned char>(byte));
+}
+
 }  // namespace
 
 bool IsIdentifierIgnorable(unsigned code) {
@@ -255,7 +262,7 @@ void TJavaLexer::ReadWord(std::string& text, bool keepText) {
     }
     bool valid = true;
     const unsigned code = ReadCodePoint(bytes, valid);
-    if (!valid) text += bytes;  // bytes of another encoding go as they stand
+    if (!valid) AppendLatin1(text, bytes);
     else if (IsIdentifierIgnorable(code)) continue;
     else if (bytes.empty()) AppendUtf8(text, code);  // a Unicode escape
     else text += bytes;

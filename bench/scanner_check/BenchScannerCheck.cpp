@@ -112,8 +112,9 @@ tovik::TAgreement CheckSet(const TSourceSet& set, const fs::path& work) {
     total.Add(agreement);
     for (const tovik::TCompiledClass& type : fromSource) classCount += type.IsUnlisted() ? 0 : 1;
   }
-  std::printf("%-10s %4zu files, %5d classes, %6d items, %6d agree (%.2f%%)\n", set.label.c_str(), sources.size(),
-              classCount, total.items, total.agreed, total.items == 0 ? 100.0 : 100.0 * total.agreed / total.items);
+  std::printf("%-10s %4zu files, %5d classes, %6d items, %6d agree (%.2f%%); %d made by the compiler alone\n",
+              set.label.c_str(), sources.size(), classCount, total.items, total.agreed,
+              total.items == 0 ? 100.0 : 100.0 * total.agreed / total.items, total.compilerMade);
   for (const std::string& difference : total.differences) std::printf("    %s\n", difference.c_str());
   return total;
 }

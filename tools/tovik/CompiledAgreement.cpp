@@ -291,10 +291,14 @@ class TClassComparison {
     const bool anyConstructor =
         std::any_of(reported.begin(), reported.end(), [](const TReportedMember& m) { return m.constructor; });
     for (const TCompiledMember& member : compiled_.members) {
-      if (member.synthetic || member.declaration == "static {}") continue;
+      if (member.synthetic || member.declaration == "static {}") {
+        ++agreement_.compilerMade;
+        continue;
+      }
       const size_t found = Find(member, reported, used);
       if (found == reported.size()) {
-        if (!Implicit(member, anyConstructor)) Item(false, "not reported: " + member.declaration);
+        if (Implicit(member, anyConstructor)) ++agreement_.compilerMade;
+        else Item(false, "not reported: " + member.declaration);
         continue;
       }
       used[found] = true;
@@ -327,15 +331,25 @@ class TClassComparison {
     return reported.size();
   }
 
-  // Members the compiler makes although the source does not declare them.
+  // Members the compiler makes although the source does not declare them: a class's default
+  // constructor (an inner class's takes its outer object), an enum's values() and valueOf(), a
+  // record's canonical constructor (one parameter for each of its fields), toString(), hashCode()
+  // and equals().
   bool Implicit(const TCompiledMember& member, bool anyConstructor) const {
     const size_t parameters = member.parameters.size();
-    if (member.constructor && !anyConstructor) return true;
+    const size_t cut = compiled_.name.rfind('$');
+    const bool outerOnly = parameters == 1 && cut != std::string::npos &&
+                           WithoutArguments(member.parameters.front()) == compiled_.name.substr(0, cut);
+    if (member.constructor && !anyConstructor && (parameters == 0 || outerOnly)) return true;
     if (compiled_.isEnum && ((member.name == "values" && parameters == 0) || (member.name == "valueOf" && parameters == 1)))
       return true;
     if (compiled_.parent != "java.lang.Record") return false;
-    return member.constructor || (member.name == "toString" && parameters == 0) ||
-           (member.name == "hashCode" && parameters == 0) || (member.name == "equals" && parameters == 1);
+    const auto fields = std::count_if(compiled_.members.begin(), compiled_.members.end(), [](const TCompiledMember& m) {
+      return !m.method && std::find(m.modifiers.begin(), m.modifiers.end(), "static") == m.modifiers.end();
+    });
+    return (member.constructor && parameters == static_cast<size_t>(fields)) ||
+           (member.name == "toString" && parameters == 0) || (member.name == "hashCode" && parameters == 0) ||
+           (member.name == "equals" && parameters == 1);
   }
 
   const TCompiledClass& compiled_;
@@ -425,6 +439,7 @@ std::vector<TReportedType> ReadReport(std::string_view report) {
 void TAgreement::Add(const TAgreement& other) {
   items += other.items;
   agreed += other.agreed;
+  compilerMade += other.compilerMade;
   differences.insert(differences.end(), other.differences.begin(), other.differences.end());
 }
 
@@ -432,7 +447,10 @@ TAgreement Compare(const std::vector<TCompiledClass>& compiled, const std::vecto
   TAgreement agreement;
   std::vector<bool> used(reported.size(), false);
   for (const TCompiledClass& type : compiled) {
-    if (type.IsUnlisted()) continue;
+    if (type.IsUnlisted()) {
+      ++agreement.compilerMade;
+      continue;
+    }
     const std::string path = type.Path();
     size_t found = reported.size();
     for (size_t i = 0; i < reported.size() && found == reported.size(); ++i)

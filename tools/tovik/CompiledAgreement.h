@@ -59,6 +59,7 @@ std::vector<TReportedType> ReadReport(std::string_view report);
 struct TAgreement {
   int items = 0;
   int agreed = 0;
+  int compilerMade = 0;  // classes and members the compiler made on its own, no items
   std::vector<std::string> differences;
 
   void Add(const TAgreement& other);

@@ -2,8 +2,9 @@
 // JavaLexer: the tokens of a Java source as the compiler reads them, one at a time, straight from
 // the source's bytes. Unicode escapes (\uXXXX) are translated wherever they stand; comments are
 // skipped; a string, character or number literal and a text block each give one Literal token and
-// keep no text. A word keeps its name with the characters an identifier ignores (control
-// characters, format characters) left out, so no such byte ever leaves the lexer.
+// keep no text. A word keeps its name in UTF-8 (bytes that are no UTF-8 read as Latin-1) with the
+// characters an identifier ignores (control characters, format characters) left out, so no such
+// byte ever leaves the lexer.
 #include <string>
 #include <string_view>
 

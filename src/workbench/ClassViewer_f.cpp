@@ -148,6 +148,7 @@ TClassViewer::TClassViewer() {
   TreeView1->setHeaderHidden(true);
   TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TreeView1->setFixedWidth(220);
+  TreeView1->setTextElideMode(Qt::ElideNone);
   platform::Connect(TreeView1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* node, QTreeWidgetItem*) { if (node != nullptr) TreeView1Change(node); });
   body->addWidget(TreeView1);
@@ -164,10 +165,16 @@ TClassViewer::TClassViewer() {
   DrawGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
   for (int column = 0; column < kIconColumns; ++column) DrawGrid1->setColumnWidth(column, kIconColumnWidth);
   DrawGrid1->setColumnWidth(kIconColumns, kTextColumnWidth);
+  // A member's text runs on in its row, cut at the cell's edge, and the column takes the width the
+  // window gives it.
+  DrawGrid1->horizontalHeader()->setStretchLastSection(true);
+  DrawGrid1->setWordWrap(false);
+  DrawGrid1->setTextElideMode(Qt::ElideNone);
   (new QVBoxLayout(scope))->addWidget(DrawGrid1);
   auto* interfacePage = PageControl1->AddPage("Interface");
   auto* interfaceLayout = new QVBoxLayout(interfacePage);
   ListBox1 = new platform::TListBox(interfacePage);
+  ListBox1->setTextElideMode(Qt::ElideNone);
   Memo1 = new platform::TMemo(interfacePage);
   Memo1->setReadOnly(true);
   interfaceLayout->addWidget(ListBox1);

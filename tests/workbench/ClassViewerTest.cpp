@@ -1,6 +1,9 @@
 // The class viewer: the report rules read directly, the window reading a report into its tree and
 // member list, and the View > Class Viewer command with the real scanner.
+#include <QApplication>
+#include <QImage>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 #include <filesystem>
 
 #include "WorkbenchFixture.h"
@@ -187,6 +190,48 @@ TEST_F(ClassViewerTest, AReportExtendsTheLibraryTreeAndClosingRestoresIt) {
   EXPECT_EQ(NodeCount(), 193);
 }
 
+// A long row shows as much of its text as its cell holds, cut at the edge: the cell's picture is the
+// start of the same row drawn in a wider window, which shows more of it.
+TEST_F(ClassViewerTest, LongRowsAreCutAtTheCellsEdgeNeverShortenedWithAnEllipsis) {
+  const std::string longName = "InfoFrameWithANameLongerThanTheTreeIsWide";
+  OpenSaved("class Demo {}\n");
+  WriteFile(src_ + "Tovik.out", "Class = " + longName + "\n\t------m--pvoid InfoFrame_WindowDestroy(Object target)\n");
+  Viewer().Show();
+  Select(longName);
+  QTreeWidgetItem* node = Viewer().FindNode(longName);
+  struct TRow {
+    const char* name;
+    QAbstractItemView* view;
+    std::function<QRect()> cell;
+  };
+  const TRow rows[] = {
+      {"member row", Viewer().DrawGrid1, [&] { return Viewer().DrawGrid1->visualRect(Viewer().DrawGrid1->model()->index(0, 6)); }},
+      {"tree node", Viewer().TreeView1, [&] { return Viewer().TreeView1->visualItemRect(node); }},
+  };
+  std::vector<QImage> narrow;
+  std::vector<QRect> narrowCells;
+  for (const TRow& row : rows) {
+    narrowCells.push_back(row.cell().intersected(row.view->viewport()->rect()));
+    narrow.push_back(row.view->viewport()->grab().toImage());
+  }
+  Viewer().resize(Viewer().width() + 400, Viewer().height());
+  Viewer().Header1->resizeSection(0, Viewer().Header1->sectionSize(0) + 200);
+  QApplication::processEvents();
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const QImage wide = rows[i].view->viewport()->grab().toImage();
+    // The text strip of the row, short of the frame a current row may draw round its cell.
+    const QRect strip = narrowCells[i].adjusted(0, 3, -3, -3);
+    ASSERT_GT(strip.width(), 50) << rows[i].name;
+    EXPECT_EQ(narrow[i].copy(strip), wide.copy(strip)) << rows[i].name;
+    const QImage beyond = wide.copy(QRect(strip.right() + 4, strip.top(), 150, strip.height()));
+    bool inked = false;
+    for (int x = 0; x < beyond.width() && !inked; ++x)
+      for (int y = 0; y < beyond.height() && !inked; ++y) inked = beyond.pixel(x, y) != beyond.pixel(beyond.width() - 1, 0);
+    EXPECT_TRUE(inked) << rows[i].name << ": the wider window shows more of the row";
+  }
+  Viewer().close();
+}
+
 TEST_F(ClassViewerTest, AReportThatCannotBeReadOrDeletedIsReportedAndTheViewerStillCloses) {
   OpenSaved("class Demo {}\n");
   WriteFile(src_ + "Tovik.out", "Class = Demo\n");
@@ -212,7 +257,8 @@ TEST_F(ClassViewerTest, TheCommandScansTheSavedFileAndShowsItsClasses) {
   Main().ToolRuns.ScannerProgram = TEST_BIN_DIR "/tovik";
   OpenSaved("import java.awt.*;\npublic class Demo extends Frame implements Runnable {\n"
             "  private int clicks; // a \"Class = \" in a comment\n"
-            "  public synchronized void run() { String s = \"Interface = x\"; }\n}\n");
+            "  public synchronized void run() { String s = \"Interface = x\"; }\n}\n"
+            "class Pile extends java.util.Vector<java.lang.Object> { }\nenum Mode { ON }\n");
   Active().Lines().Add("// edited");
   Modal().Queue(platform::mrOk);
   Main().ClassViewer1Click();
@@ -226,15 +272,18 @@ TEST_F(ClassViewerTest, TheCommandScansTheSavedFileAndShowsItsClasses) {
     reportThere = FileExists(src_ + "Tovik.out");
     Viewer().Show();
     Select("Demo");
-    seen = {Path(Viewer().FindNode("Demo")), Viewer().StatusBar1->PanelText(0)};
+    seen = {Path(Viewer().FindNode("Demo")), Viewer().StatusBar1->PanelText(0), Path(Viewer().FindNode("Pile")),
+            Path(Viewer().FindNode("Mode"))};
     for (const std::string& text : GridTexts()) seen.push_back(text);
     for (int i = 0; i < Viewer().ListBox1->count(); ++i) seen.push_back(Viewer().ListBox1->Items(i));
     Viewer().close();
   }});
   Main().BrowserButton->Click();
   EXPECT_TRUE(reportThere);
+  // A parent with type arguments is found in the tree; an enum goes under Object, without a message.
   EXPECT_EQ(seen, (std::vector<std::string>{"Object>Component>Container>Window>Frame>Demo", "Class Demo",
-                                            "int clicks", "void run()", "Runnable"}));
+                                            "Object>Vector>Pile", "Object>Mode", "int clicks", "void run()",
+                                            "Runnable"}));
   EXPECT_FALSE(FileExists(src_ + "Tovik.out"));
   EXPECT_EQ(NodeCount(), 193);
 

@@ -1,290 +1,574 @@
 #include "JavaScanner.h"
 
-#include <cctype>
-#include <set>
+#include <deque>
+#include <utility>
 #include <vector>
+
+#include "JavaLexer.h"
 
 namespace tovik {
 
 namespace {
 
-// Words and single symbols of the source; comments, string and character literals are dropped
-// (a literal stays as one placeholder token so initialisers keep their shape).
-std::vector<std::string> Tokens(const std::string& source) {
-  std::vector<std::string> tokens;
-  size_t i = 0;
-  const size_t n = source.size();
-  auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
-  while (i < n) {
-    const char c = source[i];
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      ++i;
-    } else if (source.compare(i, 2, "//") == 0) {
-      while (i < n && source[i] != '\n') ++i;
-    } else if (source.compare(i, 2, "/*") == 0) {
-      const size_t end = source.find("*/", i + 2);
-      i = end == std::string::npos ? n : end + 2;
-    } else if (c == '"' || c == '\'') {
-      for (++i; i < n && source[i] != c && source[i] != '\n'; ++i)
-        if (source[i] == '\\') ++i;
-      ++i;
-      tokens.push_back("0");
-    } else if (isWordChar(c)) {
-      const size_t start = i;
-      while (i < n && isWordChar(source[i])) ++i;
-      tokens.push_back(source.substr(start, i - start));
-    } else {
-      tokens.push_back(std::string(1, c));
-      ++i;
-    }
-  }
-  return tokens;
+enum TModifier : unsigned {
+  mStatic = 1,
+  mFinal = 2,
+  mPrivate = 4,
+  mProtected = 8,
+  mPublic = 16,
+  mAbstract = 32,
+  mSynchronized = 64,
+  mOther = 128,  // native, transient, volatile, strictfp, default: the report has no flag for them
+};
+
+unsigned ModifierOf(const std::string& word) {
+  static const std::pair<const char*, unsigned> kWords[] = {
+      {"static", mStatic},   {"final", mFinal},       {"private", mPrivate},         {"protected", mProtected},
+      {"public", mPublic},   {"abstract", mAbstract}, {"synchronized", mSynchronized}, {"native", mOther},
+      {"transient", mOther}, {"volatile", mOther},    {"strictfp", mOther},          {"default", mOther}};
+  for (const auto& [text, bit] : kWords)
+    if (word == text) return bit;
+  return 0;
 }
 
-// Declaration text: words apart by one blank, symbols close to their neighbours.
-std::string Joined(const std::vector<std::string>& tokens) {
-  std::string text;
-  for (const std::string& token : tokens) {
-    const bool symbol = !std::isalnum(static_cast<unsigned char>(token[0])) && token[0] != '_' && token[0] != '$';
-    const char last = text.empty() ? ' ' : text.back();
-    const bool glued = symbol || last == '.' || last == '(' || last == '[' || last == '<';
-    if (!text.empty() && !glued) text += ' ';
-    text += token;
-  }
-  return text;
-}
+enum class TKind { Class, Interface, Enum, Record, Annotation };
 
-struct TMember {
-  std::set<std::string> modifiers;
-  bool method = false;
-  std::string text;
+// A type as written, with its type arguments and as erased.
+struct TTypeText {
+  std::string full;
+  std::string erased;
+};
+
+struct TParameter {
+  std::string type;
+  std::string name;
 };
 
 struct TType {
   std::string name;
-  bool isInterface = false;
-  std::string parent;
-  std::vector<std::string> interfaces;
-  std::vector<TMember> members;
+  std::string path;
+  TKind kind = TKind::Class;
+  std::string lines;  // header, parent, interfaces and members, as the report gives them
+  std::vector<TType> nested;
+  std::vector<TParameter> components;
+  std::vector<std::string> declaredAccessors;  // a record's methods without parameters
+
+  bool IsInterface() const { return kind == TKind::Interface || kind == TKind::Annotation; }
 };
 
-const std::set<std::string> kModifiers = {"public", "private", "protected", "static", "final", "abstract",
-                                          "synchronized", "native", "transient", "volatile", "strictfp",
-                                          "default"};
+// The ten flag positions: each flag's letter when set, "-" when not; then the declaration.
+void AddMemberLine(TType& type, unsigned modifiers, bool method, const std::string& text) {
+  const bool package = (modifiers & (mPublic | mPrivate | mProtected)) == 0;
+  const bool flags[10] = {(modifiers & mStatic) != 0,    (modifiers & mFinal) != 0,    (modifiers & mPrivate) != 0,
+                          (modifiers & mProtected) != 0, (modifiers & mPublic) != 0,   !method,
+                          method,                        (modifiers & mAbstract) != 0, (modifiers & mSynchronized) != 0,
+                          package};
+  const char* letters = "sfvtulmayp";
+  type.lines += '\t';
+  for (int i = 0; i < 10; ++i) type.lines += flags[i] ? letters[i] : '-';
+  type.lines += text;
+  type.lines += '\n';
+}
+
+std::string Joined(const std::vector<TParameter>& parameters) {
+  std::string text;
+  for (const TParameter& parameter : parameters) {
+    if (!text.empty()) text += ", ";
+    text += parameter.type + " " + parameter.name;
+  }
+  return text;
+}
 
 class TParser {
  public:
-  explicit TParser(std::vector<std::string> tokens) : tokens_(std::move(tokens)) {}
+  explicit TParser(std::string_view source) : lexer_(source) {}
 
-  std::vector<TType> Types() {
+  void CompilationUnit(const std::function<void(TScannedType&&)>& take) {
     while (!AtEnd()) {
-      if (Peek() == "package" || Peek() == "import") {
-        SkipPast(";");
-        continue;
-      }
+      if (Accept(";")) continue;
+      const size_t start = taken_;
       Modifiers();
-      if (IsTypeWord(Peek())) TypeDeclaration();
-      else if (!AtEnd()) ++pos_;
+      if (AtTypeStart()) {
+        Emit(TypeDeclaration(""), take);
+      } else if (At("package") || At("import")) {
+        SkipStatement();
+      } else if (At("module") || At("open")) {  // a module declaration declares no type
+        while (!AtEnd() && !At("{")) Take();
+        if (At("{")) SkipGroup();
+      } else if (taken_ == start) {
+        SkipAny();
+      }
     }
-    return types_;
   }
 
  private:
-  bool AtEnd() const { return pos_ >= tokens_.size(); }
-  const std::string& Peek(size_t ahead = 0) const {
-    static const std::string none;
-    return pos_ + ahead < tokens_.size() ? tokens_[pos_ + ahead] : none;
+  // Tokens ------------------------------------------------------------------------------------
+  const TToken& Peek(size_t ahead = 0) {
+    while (ahead_.size() <= ahead) ahead_.push_back(lexer_.Next());
+    return ahead_[ahead];
   }
-  std::string Next() { return AtEnd() ? std::string() : tokens_[pos_++]; }
-  static bool IsTypeWord(const std::string& word) { return word == "class" || word == "interface" || word == "enum"; }
-
-  void SkipPast(const std::string& symbol) {
-    while (!AtEnd() && Next() != symbol) {
-    }
+  TToken Take() {
+    Peek();
+    TToken token = std::move(ahead_.front());
+    ahead_.pop_front();
+    ++taken_;
+    return token;
+  }
+  bool At(std::string_view text, size_t ahead = 0) { return Peek(ahead).Is(text); }
+  bool AtWord(size_t ahead = 0) { return Peek(ahead).IsWord(); }
+  bool AtEnd() { return Peek().kind == TTokenKind::End; }
+  bool AtOpener() { return At("(") || At("[") || At("{"); }
+  bool Accept(std::string_view text) {
+    if (!At(text)) return false;
+    Take();
+    return true;
   }
 
-  // Skips a bracketed group starting at the current opening token, nested groups included.
+  // Skips a bracketed group from its opener, the tokens already looked at first.
   void SkipGroup() {
-    const std::string open = Next();
-    const std::string close = open == "{" ? "}" : open == "(" ? ")" : open == "[" ? "]" : ">";
+    Take();
     int depth = 1;
-    while (!AtEnd() && depth > 0) {
-      const std::string token = Next();
-      if (token == open) ++depth;
-      else if (token == close) --depth;
+    while (depth > 0 && !ahead_.empty()) {
+      const TToken token = Take();
+      if (token.Is("(") || token.Is("[") || token.Is("{")) ++depth;
+      else if (token.Is(")") || token.Is("]") || token.Is("}")) --depth;
     }
+    lexer_.SkipBrackets(depth);
+  }
+  void SkipAny() {
+    if (AtOpener()) SkipGroup();
+    else Take();
+  }
+  void SkipStatement() {
+    while (!AtEnd() && !At(";") && !At("}")) SkipAny();
+    Accept(";");
+  }
+  // After a declaration the scanner cannot read: on to its end, or to the end of the body.
+  void Recover() {
+    while (!AtEnd() && !At(";") && !At("}")) {
+      if (At("{")) {
+        SkipGroup();
+        return;
+      }
+      SkipAny();
+    }
+    Accept(";");
   }
 
-  // Skips annotations and collects modifiers.
-  std::set<std::string> Modifiers() {
-    std::set<std::string> modifiers;
+  // Modifiers and types -----------------------------------------------------------------------
+  void Annotation() {
+    Take();
+    if (AtWord()) Take();
+    while (At(".") && AtWord(1)) {
+      Take();
+      Take();
+    }
+    if (At("(")) SkipGroup();
+  }
+  void Annotations() {
+    while (At("@") && !At("interface", 1)) Annotation();
+  }
+
+  unsigned Modifiers() {
+    unsigned modifiers = 0;
     for (;;) {
-      if (Peek() == "@" && Peek(1) != "interface") {
-        pos_ += 2;
-        while (Peek() == "." ) pos_ += 2;
-        if (Peek() == "(") SkipGroup();
-      } else if (kModifiers.count(Peek())) {
-        modifiers.insert(Next());
+      if (At("@") && !At("interface", 1)) {
+        Annotation();
+      } else if (!AtWord()) {
+        return modifiers;
+      } else if (const unsigned bit = ModifierOf(Peek().text)) {
+        Take();
+        modifiers |= bit;
+      } else if (At("sealed") && AtWord(1)) {
+        Take();
+      } else if (At("non") && At("-", 1) && At("sealed", 2)) {
+        Take();
+        Take();
+        Take();
       } else {
         return modifiers;
       }
     }
   }
 
-  // A type name with its dots, brackets and type arguments.
-  std::vector<std::string> TypeName() {
-    std::vector<std::string> name;
-    int angle = 0;
-    while (!AtEnd()) {
-      const std::string& token = Peek();
-      if (token == "<") ++angle;
-      else if (token == ">") --angle;
-      else if (angle == 0) {
-        if (token == "{" || token == "," || token == ";") break;
-        const bool continues = name.empty() || name.back() == "." || token == "." || token == "[" || token == "]";
-        if (!continues) break;
-      }
-      name.push_back(Next());
-    }
-    return name;
+  bool AtTypeStart() {
+    if (At("class") || At("interface") || At("enum")) return true;
+    if (At("@") && At("interface", 1)) return true;
+    return At("record") && AtWord(1) && (At("(", 2) || At("<", 2));
   }
 
-  void TypeDeclaration() {
-    if (Peek() == "@") ++pos_;  // an annotation type declares as an interface
-    const std::string kind = Next();
-    TType type;
-    type.name = Next();
-    type.isInterface = kind == "interface";
-    if (Peek() == "<") SkipGroup();
-    while (!AtEnd() && Peek() != "{") {
-      const std::string clause = Next();
-      if (clause != "extends" && clause != "implements") continue;
-      do {
-        if (Peek() == ",") ++pos_;
-        const std::string name = Joined(TypeName());
-        if (clause == "extends" && !type.isInterface) type.parent = name;
-        else type.interfaces.push_back(name);
-      } while (Peek() == ",");
-    }
-    const size_t index = types_.size();
-    types_.push_back(type);
-    if (AtEnd()) return;
-    if (kind == "enum") {
-      SkipGroup();
-      return;
-    }
-    ++pos_;
-    Body(index);
-  }
-
-  void Body(size_t index) {
-    while (!AtEnd() && Peek() != "}") {
-      if (Peek() == ";") {
-        ++pos_;
+  // Type parameters, which the report leaves out.
+  void SkipTypeParameters() {
+    Take();
+    int depth = 1;
+    while (depth > 0 && !AtEnd() && !At("{") && !At(";") && !At("}") && !At(")")) {
+      if (At("(")) {
+        SkipGroup();
         continue;
       }
-      std::set<std::string> modifiers = Modifiers();
-      if (Peek() == "{") {
-        SkipGroup();  // an initialiser block
-      } else if (IsTypeWord(Peek()) || (Peek() == "@" && Peek(1) == "interface")) {
-        TypeDeclaration();
-      } else {
-        Member(index, modifiers);
+      const TToken token = Take();
+      if (token.Is("<")) ++depth;
+      else if (token.Is(">")) --depth;
+    }
+  }
+
+  std::string Dimensions() {
+    std::string dimensions;
+    for (Annotations(); At("[") && At("]", 1); Annotations()) {
+      Take();
+      Take();
+      dimensions += "[]";
+    }
+    return dimensions;
+  }
+
+  std::string TypeArguments() {
+    if (nesting_ >= kDeepestNesting) {  // far deeper than any compiler takes: passed over, not read
+      SkipTypeParameters();
+      return "<...>";
+    }
+    const TNested nested(nesting_);
+    std::string text = Take().text;
+    while (!AtEnd()) {
+      Annotations();
+      if (Accept("?")) {
+        text += "?";
+        if (At("extends") || At("super")) text += " " + Take().text + " ";
+      }
+      TTypeText argument;
+      if (Type(argument)) text += argument.full;
+      if (Accept(",")) {
+        text += ", ";
+      } else if (Accept(">")) {
+        return text + ">";
+      } else if (At(";") || At("{") || At("}") || At("(") || At(")") || AtEnd()) {
+        return text;
+      } else if (!At("?") && !AtWord() && !At("@")) {
+        Take();
       }
     }
-    if (!AtEnd()) ++pos_;
+    return text;
   }
 
-  void Member(size_t index, const std::set<std::string>& modifiers) {
-    std::vector<std::string> head;
-    if (Peek() == "<") SkipGroup();  // a generic method's type parameters
-    int angle = 0;
-    while (!AtEnd()) {
-      const std::string& token = Peek();
-      if (token == "<") ++angle;
-      if (token == ">") --angle;
-      if (angle == 0 && (token == "(" || token == "=" || token == ";" || token == "," || token == "{" || token == "}"))
-        break;
-      head.push_back(Next());
+  // A type: its annotations, qualified name, type arguments and array dimensions.
+  bool Type(TTypeText& type) {
+    Annotations();
+    if (!AtWord()) return false;
+    for (;;) {
+      const std::string name = Take().text;
+      type.full += name;
+      type.erased += name;
+      if (At("<")) type.full += TypeArguments();
+      if (!At(".") || !(AtWord(1) || At("@", 1)) || At("this", 1)) break;
+      Take();
+      type.full += ".";
+      type.erased += ".";
+      Annotations();
+      if (!AtWord()) break;
     }
-    if (Peek() == "(") {
-      Method(index, modifiers, head);
-    } else if (Peek() == "{" || Peek() == "}") {
-      if (Peek() == "{") SkipGroup();
+    const std::string dimensions = Dimensions();
+    type.full += dimensions;
+    type.erased += dimensions;
+    return true;
+  }
+
+  std::vector<std::string> TypeList() {
+    std::vector<std::string> names;
+    do {
+      TTypeText type;
+      if (Type(type)) names.push_back(type.erased);
+    } while (Accept(","));
+    return names;
+  }
+
+  std::vector<TParameter> Parameters() {
+    std::vector<TParameter> parameters;
+    Take();
+    while (!AtEnd() && !At(")")) {
+      Modifiers();
+      TTypeText type;
+      if (!Type(type)) break;
+      if (Accept("...")) type.full += "[]";
+      if (Accept("this")) {  // a receiver parameter is no parameter
+        Accept(",");
+        continue;
+      }
+      std::string name = AtWord() ? Take().text : std::string();
+      if (At(".") && At("this", 1)) {
+        Take();
+        Take();
+        Accept(",");
+        continue;
+      }
+      parameters.push_back({type.full + Dimensions(), name});
+      if (!Accept(",")) break;
+    }
+    while (!AtEnd() && !At(")") && !At("{") && !At(";") && !At("}")) SkipAny();
+    Accept(")");
+    return parameters;
+  }
+
+  // Declarations ------------------------------------------------------------------------------
+  // A type's modifiers are read before it and left out: the report has no place for them.
+  TType TypeDeclaration(const std::string& outer) {
+    TType type;
+    if (Accept("@")) {
+      Take();
+      type.kind = TKind::Annotation;
     } else {
-      Fields(index, modifiers, head);
+      const std::string keyword = Take().text;
+      type.kind = keyword == "interface" ? TKind::Interface
+                  : keyword == "enum"    ? TKind::Enum
+                  : keyword == "record"  ? TKind::Record
+                                         : TKind::Class;
     }
+    if (AtWord()) type.name = Take().text;
+    type.path = outer.empty() ? type.name : outer + "." + type.name;
+    if (At("<")) SkipTypeParameters();
+    if (type.kind == TKind::Record && At("(")) type.components = Parameters();
+    std::string parent;
+    std::vector<std::string> interfaces;
+    while (!AtEnd() && !At("{") && !At(";") && !At("}")) {
+      if (Accept("extends")) {
+        std::vector<std::string> names = TypeList();
+        if (type.kind != TKind::Class) interfaces.insert(interfaces.end(), names.begin(), names.end());
+        else if (!names.empty()) parent = names.front();
+      } else if (Accept("implements")) {
+        std::vector<std::string> names = TypeList();
+        interfaces.insert(interfaces.end(), names.begin(), names.end());
+      } else if (Accept("permits")) {
+        TypeList();
+      } else {
+        SkipAny();
+      }
+    }
+    type.lines = (type.IsInterface() ? "Interface = " : "Class = ") + type.name + "\n";
+    if (!parent.empty()) type.lines += "parent = " + parent + "\n";
+    for (const std::string& name : interfaces) type.lines += "interface = " + name + "\n";
+    if (!At("{")) return type;
+    if (nesting_ >= kDeepestNesting) {
+      SkipGroup();
+      return type;
+    }
+    const TNested nested(nesting_);
+    Take();
+    if (type.kind == TKind::Enum) EnumConstants(type);
+    for (const TParameter& component : type.components)
+      AddMemberLine(type, mPrivate | mFinal, false, component.type + " " + component.name);
+    const size_t accessorsAt = type.lines.size();
+    Body(type);
+    if (type.kind == TKind::Record) InsertAccessors(type, accessorsAt);
+    return type;
   }
 
-  void Method(size_t index, const std::set<std::string>& modifiers, const std::vector<std::string>& head) {
-    std::vector<std::string> text = head;
-    const size_t start = pos_;
-    SkipGroup();
-    text.insert(text.end(), tokens_.begin() + static_cast<long>(start), tokens_.begin() + static_cast<long>(pos_));
-    while (!AtEnd() && Peek() != ";" && Peek() != "{" && Peek() != "}") ++pos_;
-    if (Peek() == "{") SkipGroup();
-    else if (Peek() == ";") ++pos_;
-    Add(index, modifiers, true, Joined(text));
+  void EnumConstants(TType& type) {
+    for (;;) {
+      Annotations();
+      if (!AtWord()) break;
+      AddMemberLine(type, mPublic | mStatic | mFinal, false, type.name + " " + Take().text);
+      if (At("(")) SkipGroup();
+      if (At("{")) SkipGroup();
+      if (!Accept(",")) break;
+    }
+    Accept(";");
   }
 
-  void Fields(size_t index, const std::set<std::string>& modifiers, std::vector<std::string> head) {
-    if (head.empty()) {
-      SkipPast(";");
+  // The accessors of a record's components that its body does not declare.
+  void InsertAccessors(TType& type, size_t at) {
+    TType accessors;
+    for (const TParameter& component : type.components) {
+      bool declared = false;
+      for (const std::string& name : type.declaredAccessors) declared = declared || name == component.name;
+      if (!declared) AddMemberLine(accessors, mPublic, true, component.type + " " + component.name + "()");
+    }
+    type.lines.insert(at, accessors.lines);
+  }
+
+  void Body(TType& type) {
+    while (!AtEnd() && !At("}")) {
+      if (Accept(";")) continue;
+      const size_t start = taken_;
+      const unsigned modifiers = Modifiers();
+      if (At("{")) {
+        SkipGroup();  // an initialiser
+      } else if (AtTypeStart()) {
+        type.nested.push_back(TypeDeclaration(type.path));
+      } else {
+        Member(type, modifiers);
+        if (taken_ == start) SkipAny();
+      }
+    }
+    Accept("}");
+  }
+
+  void Member(TType& type, unsigned modifiers) {
+    if (At("<")) SkipTypeParameters();
+    if (AtWord() && At("(", 1)) {
+      const std::string name = Take().text;
+      const std::vector<TParameter> parameters = Parameters();
+      SkipMethodRest();
+      AddConstructor(type, modifiers, name + "(" + Joined(parameters) + ")");
       return;
     }
-    const std::vector<std::string> type(head.begin(), head.end() - 1);
-    for (;;) {
-      Add(index, modifiers, false, Joined(head));
-      // Skip an initialiser up to the next declarator or the end of the declaration.
-      while (!AtEnd() && Peek() != "," && Peek() != ";" && Peek() != "}") {
-        if (Peek() == "{" || Peek() == "(" || Peek() == "[") SkipGroup();
-        else ++pos_;
+    if (type.kind == TKind::Record && AtWord() && At("{", 1)) {  // the compact canonical constructor
+      const std::string name = Take().text;
+      SkipGroup();
+      AddConstructor(type, modifiers, name + "(" + Joined(type.components) + ")");
+      return;
+    }
+    TTypeText memberType;
+    if (!Type(memberType) || !AtWord()) {
+      Recover();
+      return;
+    }
+    const std::string name = Take().text;
+    if (!At("(")) {
+      Fields(type, modifiers, memberType.full, name);
+      return;
+    }
+    const std::vector<TParameter> parameters = Parameters();
+    const std::string returned = memberType.full + Dimensions();
+    const bool body = SkipMethodRest();
+    if (type.IsInterface()) {
+      if ((modifiers & mPrivate) == 0) modifiers |= mPublic;
+      if (!body) modifiers |= mAbstract;
+    }
+    if (parameters.empty()) type.declaredAccessors.push_back(name);
+    AddMemberLine(type, modifiers, true, returned + " " + name + "(" + Joined(parameters) + ")");
+  }
+
+  void AddConstructor(TType& type, unsigned modifiers, const std::string& text) {
+    // An enum's constructors are private, whether it says so or not.
+    if (type.kind == TKind::Enum && (modifiers & (mPublic | mProtected)) == 0) modifiers |= mPrivate;
+    AddMemberLine(type, modifiers, true, text);
+  }
+
+  // The throws clause, an annotation element's default and the body; true when there is a body.
+  bool SkipMethodRest() {
+    while (!AtEnd() && !At("}")) {
+      if (At("{")) {
+        SkipGroup();
+        return true;
       }
-      if (Peek() != ",") break;
-      ++pos_;
-      head = type;
-      while (!AtEnd() && Peek() != "=" && Peek() != "," && Peek() != ";" && Peek() != "}") head.push_back(Next());
+      if (Accept(";")) return false;
+      if (Accept("default")) {
+        SkipStatement();
+        return false;
+      }
+      SkipAny();
     }
-    if (Peek() == ";") ++pos_;
+    return false;
   }
 
-  void Add(size_t index, std::set<std::string> modifiers, bool method, const std::string& text) {
-    if (types_[index].isInterface) {
-      modifiers.insert("public");
-      // An interface's fields are constants; its methods are abstract unless they have a body.
-      if (!method) modifiers.insert({"static", "final"});
-      else if (!modifiers.count("default") && !modifiers.count("static")) modifiers.insert("abstract");
-    }
-    types_[index].members.push_back({modifiers, method, text});
+  void AddField(TType& type, unsigned modifiers, const std::string& text) {
+    if (type.IsInterface()) modifiers |= mPublic | mStatic | mFinal;
+    AddMemberLine(type, modifiers, false, text);
   }
 
-  std::vector<std::string> tokens_;
-  size_t pos_ = 0;
-  std::vector<TType> types_;
+  void Fields(TType& type, unsigned modifiers, const std::string& fieldType, std::string name) {
+    for (;;) {
+      AddField(type, modifiers, fieldType + Dimensions() + " " + name);
+      if (Accept("=")) SkipInitializer(type, modifiers, fieldType);
+      if (!Accept(",")) break;
+      if (!AtWord()) break;
+      name = Take().text;
+    }
+    if (!Accept(";")) Recover();
+  }
+
+  // Skips an initialiser up to the comma before the next declarator or the end of the declaration.
+  // A comma inside type arguments ("new HashMap<String, Integer>()") parts no declarators: after a
+  // "<" that may open type arguments, a comma followed by what could be a declarator ("b = ",
+  // "b[], ", "b;") is held until the next token settles it: a ">" closes type arguments, so the
+  // comma was theirs; a token no type argument holds ("=", ";", a literal, "(") shows that the "<"
+  // compared, so the comma parted declarators and the held ones are fields.
+  void SkipInitializer(TType& type, unsigned modifiers, const std::string& fieldType) {
+    int openAngles = 0;
+    std::vector<std::string> held;
+    auto settle = [&] {
+      for (const std::string& declarator : held) AddField(type, modifiers, fieldType + declarator);
+      held.clear();
+      openAngles = 0;
+    };
+    while (!AtEnd()) {
+      const TToken& token = Peek();
+      if (token.kind == TTokenKind::Literal) {
+        settle();
+        Take();
+      } else if (token.kind == TTokenKind::Word) {
+        Take();
+      } else if (At(")") || At("]") || At("}")) {
+        return;
+      } else if (At(";")) {
+        settle();
+        return;
+      } else if (At(",")) {
+        if (openAngles == 0) return;
+        Take();
+        HoldDeclarator(held);
+      } else if (At("<")) {
+        ++openAngles;
+        Take();
+      } else if (At(">")) {
+        if (openAngles > 0) {
+          --openAngles;
+          held.clear();
+        }
+        Take();
+      } else if (At("@")) {
+        Annotation();
+      } else if (At("[")) {
+        SkipGroup();
+      } else if (At(".") || At("?") || At("&")) {
+        Take();
+      } else {
+        settle();
+        SkipAny();
+      }
+    }
+  }
+
+  // After a comma inside "<": what could be a declarator, its dimensions first, then its name.
+  void HoldDeclarator(std::vector<std::string>& held) {
+    if (!AtWord()) return;
+    size_t next = 1;
+    while (At("[", next) && At("]", next + 1)) next += 2;
+    if (!At("=", next) && !At(",", next) && !At(";", next)) return;
+    std::string declarator;
+    for (size_t i = 1; i < next; i += 2) declarator += "[]";
+    held.push_back(declarator + " " + Peek().text);
+  }
+
+  // The report, a type's lines first, then the types declared in it.
+  static void Emit(TType&& type, const std::function<void(TScannedType&&)>& take) {
+    take({type.path, std::move(type.lines)});
+    for (TType& nested : type.nested) Emit(std::move(nested), take);
+  }
+
+  // Types declared in types and type arguments nest the parser's calls: their depth is bounded, so
+  // no source can exhaust the stack.
+  static constexpr int kDeepestNesting = 200;
+  struct TNested {
+    explicit TNested(int& depth) : depth_(depth) { ++depth_; }
+    ~TNested() { --depth_; }
+    int& depth_;
+  };
+
+  TJavaLexer lexer_;
+  std::deque<TToken> ahead_;
+  size_t taken_ = 0;
+  int nesting_ = 0;
 };
-
-// The ten flag positions: each flag's letter when set, "-" when not; then the declaration.
-std::string MemberLine(const TMember& member) {
-  auto has = [&](const char* word) { return member.modifiers.count(word) > 0; };
-  const bool package = !has("public") && !has("private") && !has("protected");
-  const bool flags[10] = {has("static"), has("final"), has("private"), has("protected"), has("public"),
-                          !member.method, member.method, has("abstract"), has("synchronized"), package};
-  const char* letters = "sfvtulmayp";
-  std::string line = "\t";
-  for (int i = 0; i < 10; ++i) line += flags[i] ? letters[i] : '-';
-  return line + member.text + "\n";
-}
 
 }  // namespace
 
-std::string ScanReport(const std::string& source) {
+void ScanTypes(std::string_view source, const std::function<void(TScannedType&&)>& take) {
+  TParser(source).CompilationUnit(take);
+}
+
+std::string ScanReport(std::string_view source) {
   std::string report;
-  for (const TType& type : TParser(Tokens(source)).Types()) {
-    report += (type.isInterface ? "Interface = " : "Class = ") + type.name + "\n";
-    if (!type.parent.empty()) report += "parent = " + type.parent + "\n";
-    for (const std::string& name : type.interfaces) report += "interface = " + name + "\n";
-    for (const TMember& member : type.members) report += MemberLine(member);
-  }
+  ScanTypes(source, [&](TScannedType&& type) { report += type.report; });
   return report;
 }
 

@@ -455,3 +455,83 @@ TEST_F(ToolRunsTest, AThrownExceptionReachesTheMessageWindowThroughRunShAndDirec
   Main().Run2Click();
   EXPECT_EQ(LastMessage(), "Java : a quote is not closed in\r\"open");
 }
+
+TEST_F(ToolRunsTest, EveryCommandThatCompilesWhenNeededCompilesAMissingOrOlderClassFile) {
+  FakeTool("fakec", "echo \"$@\" >> \"$BIN/compiled\"\n");
+  FakeTool("appletviewer", "exit 0\n");
+  FakeTool("x-terminal-emulator", "exit 0\n");
+  Editor().SetCompilerName(bin_ + "fakec");
+  const std::string application = "public class Hello {\n  public static void main(String[] a) {}\n}\n";
+  const std::string applet = "public class Hi extends java.applet.Applet {\n}\n";
+  enum TClassFile { kOlder, kMissing, kNewer };
+  struct TCase {
+    const char* command;
+    std::function<void()> run;
+    const std::string& source;
+    TClassFile classFile;
+    bool compiles;
+  };
+  const TCase cases[] = {
+      {"Run on an application", [&] { Main().Run2Click(); }, application, kOlder, true},
+      {"Run on an application", [&] { Main().Run2Click(); }, application, kMissing, true},
+      {"Run on an application", [&] { Main().Run2Click(); }, application, kNewer, false},
+      {"Run on an applet", [&] { Main().Run2Click(); }, applet, kOlder, true},
+      {"Run on an applet", [&] { Main().Run2Click(); }, applet, kMissing, true},
+      {"Java", [&] { Main().ManualJava(); }, application, kOlder, true},
+      {"Java", [&] { Main().ManualJava(); }, application, kMissing, true},
+      {"Java", [&] { Main().ManualJava(); }, application, kNewer, false},
+      {"Jdb", [&] { Main().JDB1Click(); }, application, kOlder, true},
+      {"Jdb", [&] { Main().JDB1Click(); }, application, kMissing, true},
+      {"Appletviewer", [&] { Main().ManualAppletViewer(); }, applet, kOlder, true},
+      {"Appletviewer", [&] { Main().ManualAppletViewer(); }, applet, kMissing, true},
+      {"Appletviewer", [&] { Main().ManualAppletViewer(); }, applet, kNewer, false},
+  };
+  for (const TCase& c : cases) {
+    const std::string name = &c.source == &applet ? "Hi" : "Hello";
+    SCOPED_TRACE(std::string(c.command) + (c.classFile == kOlder ? ", older" : c.classFile == kMissing ? ", missing" : ", newer"));
+    Main().CloseAll1Click();
+    std::filesystem::remove(bin_ + "compiled");
+    std::filesystem::remove(src_ + name + ".class");
+    // The page is changed and saved: the class file left from before is older than the source.
+    OpenSource(name + ".java", c.source);
+    Active().Lines().Add("// changed");
+    Main().SaveFile1Click();
+    ASSERT_FALSE(Active().Modified());
+    if (c.classFile != kMissing) {
+      WriteFile(src_ + name + ".class", "");
+      const auto saved = std::filesystem::last_write_time(src_ + name + ".java");
+      std::filesystem::last_write_time(src_ + name + ".class",
+                                       saved + std::chrono::hours(c.classFile == kOlder ? -1 : 1));
+    }
+    c.run();
+    EXPECT_EQ(ReadFile(bin_ + "compiled"), c.compiles ? name + ".java\n" : "");
+  }
+}
+
+TEST_F(ToolRunsTest, TheTemporaryAppletPageGoesOnEveryEndingOfTheViewer) {
+  IsolatePath();  // no applet viewer but the fake one
+  OpenSource("Hi.java", "public class Hi extends java.applet.Applet {}\n");
+  WriteFile(src_ + "Hi.class", "");
+  struct TCase {
+    const char* viewer;  // the fake viewer's script; none: no viewer at all
+    std::function<void()> run;
+    int messageBoxes;
+  };
+  const TCase cases[] = {
+      {nullptr, [&] { Main().Run2Click(); }, 1},
+      {nullptr, [&] { Main().ManualAppletViewer(); }, 1},
+      {"[ -s \"$1\" ] && echo given > \"$BIN/page-given\"\nexit 1\n", [&] { Main().Run2Click(); }, 1},
+      {"[ -s \"$1\" ] && echo given > \"$BIN/page-given\"\necho \"no applet\" >&2\n", [&] { Main().ManualAppletViewer(); }, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.viewer != nullptr ? c.viewer : "no viewer");
+    std::filesystem::remove(bin_ + "appletviewer");
+    std::filesystem::remove(bin_ + "page-given");
+    if (c.viewer != nullptr) FakeTool("appletviewer", c.viewer);
+    for (int i = 0; i < c.messageBoxes; ++i) Modal().Queue(platform::mrOk);
+    c.run();
+    EXPECT_EQ(Modal().Pending(), 0);
+    EXPECT_EQ(FileExists(bin_ + "page-given"), c.viewer != nullptr) << "the viewer had no page";
+    EXPECT_FALSE(FileExists(src_ + "MorvaneTemp.html"));
+  }
+}

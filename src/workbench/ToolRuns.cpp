@@ -73,6 +73,7 @@ TStringList ReadLines(const std::string& fileName) {
 
 void LoadMessages(const std::string& errorFile) {
   EditorForm->MessageWindow->clear();
+  EditorForm->MessageFolder = ExtractFilePath(errorFile);
   TStringList lines = ReadLines(errorFile);
   for (const std::string& line : lines.Lines()) AddMessage(line);
 }

@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
@@ -534,4 +536,40 @@ TEST_F(ToolRunsTest, TheTemporaryAppletPageGoesOnEveryEndingOfTheViewer) {
     EXPECT_EQ(FileExists(bin_ + "page-given"), c.viewer != nullptr) << "the viewer had no page";
     EXPECT_FALSE(FileExists(src_ + "MorvaneTemp.html"));
   }
+}
+
+TEST_F(ToolRunsTest, AnErrorLineInAnotherFileTakesTheUserToThatFilesPage) {
+  WriteFile(src_ + "InfoFrame.java", "public class InfoFrame {\n  void f() {\n    int x = 1\n  }\n}\n");
+  OpenSource("HandDemo.java", "public class HandDemo {\n  InfoFrame info;\n}\n");
+  // A double-click on the first message, as the hand gives it.
+  auto doubleClickFirstMessage = [&] {
+    QListWidget& list = *Editor().MessageWindow;
+    const QPoint at = list.visualItemRect(list.item(0)).center();
+    QTest::mouseDClick(Editor().windowHandle(), Qt::LeftButton, Qt::NoModifier, list.viewport()->mapTo(&Editor(), at));
+  };
+  const std::string handDemo = src_ + "HandDemo.java", infoFrame = src_ + "InfoFrame.java";
+  const int pages = Editor().GetPageCount();
+  for (bool openBefore : {false, true}) {
+    SCOPED_TRACE(openBefore ? "its page open behind" : "no page of it");
+    if (openBefore) {
+      Editor().OpenFileByName(infoFrame);
+      Editor().SelectPage(Editor().FindOpenFile(handDemo));
+    }
+    Main().Compile1Click();
+    const std::vector<std::string> messages = Messages();
+    ASSERT_FALSE(messages.empty());
+    ASSERT_EQ(messages[0].rfind("./InfoFrame.java:3: error:", 0), 0u) << messages[0];
+    doubleClickFirstMessage();
+    EXPECT_EQ(Editor().ActiveFileName(), infoFrame);
+    EXPECT_EQ(Editor().GetPageCount(), pages + 1);
+    EXPECT_EQ(Active().LineFromChar(Active().SelStart()), 2);
+    Main().CloseFile1Click();
+  }
+  // A file that is gone is named, and no page is made for it.
+  std::filesystem::remove(infoFrame);
+  Modal().Queue(platform::mrOk);
+  doubleClickFirstMessage();
+  EXPECT_EQ(LastMessage(), "There is no\r " + infoFrame + " .\r");
+  EXPECT_EQ(Editor().ActiveFileName(), handDemo);
+  EXPECT_EQ(Editor().GetPageCount(), pages);
 }

@@ -16,6 +16,7 @@
 #include "designer/Lib.h"
 #include "designer/MenuDesigner_f.h"
 #include "designer/ObjIns.h"
+#include "platform/Captions.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/RichEdit.h"
@@ -171,8 +172,10 @@ void SetScrollValues(QWidget* scrollbar, const TScrollValues& values) {
   bar.setValue(values.value);
 }
 
+// A button takes "&" for an access mark; on the surface it is the character the running program shows.
 std::string ComponentCaption(const QWidget* component) {
-  if (auto* button = qobject_cast<const QAbstractButton*>(component)) return button->text().toStdString();
+  if (auto* button = qobject_cast<const QAbstractButton*>(component))
+    return platform::WrittenCaption(button->text()).toStdString();
   if (auto* label = qobject_cast<const QLabel*>(component)) return label->text().toStdString();
   if (auto* edit = qobject_cast<const QLineEdit*>(component)) return edit->text().toStdString();
   if (auto* memo = qobject_cast<const QPlainTextEdit*>(component)) return memo->toPlainText().toStdString();
@@ -181,7 +184,7 @@ std::string ComponentCaption(const QWidget* component) {
 
 void SetComponentCaption(QWidget* component, const std::string& caption) {
   QString text = QString::fromStdString(caption);
-  if (auto* button = qobject_cast<QAbstractButton*>(component)) button->setText(text);
+  if (auto* button = qobject_cast<QAbstractButton*>(component)) button->setText(platform::ShownAsWritten(text));
   else if (auto* label = qobject_cast<QLabel*>(component)) label->setText(text);
   else if (auto* edit = qobject_cast<QLineEdit*>(component)) edit->setText(text);
   else if (auto* memo = qobject_cast<QPlainTextEdit*>(component)) memo->setPlainText(text);
@@ -243,7 +246,12 @@ QWidget* NewSurfaceControl(int kind, QWidget* container) {
       area->setLineWrapMode(QPlainTextEdit::NoWrap);
       return area;
     }
-    case ckLabel: return new TJavaScaled<platform::TLabel>(container);
+    case ckLabel: {
+      // Shown as the running program shows it: what looks like markup is text.
+      auto* label = new TJavaScaled<platform::TLabel>(container);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
     case ckCheckbox: return new TJavaScaled<platform::TCheckBox>(container);
     case ckRadioButton: return new TJavaScaled<platform::TRadioButton>(container);
     case ckChoice: return new TJavaScaled<TChoice>(container);

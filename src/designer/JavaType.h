@@ -47,11 +47,13 @@ class TChoice : public QComboBox {
   explicit TChoice(QWidget* parent) : QComboBox(parent) {}
 };
 
-// java.awt.MenuItem; a checkable one is written as a CheckboxMenuItem.
+// java.awt.MenuItem; a checkable one is written as a CheckboxMenuItem. Its caption shows "&" as the
+// running program's menu does.
 class TJMenuItem : public platform::TMenuItem {
   Q_OBJECT
  public:
-  explicit TJMenuItem(const std::string& caption, QObject* owner = nullptr) : platform::TMenuItem(caption, owner) {}
+  explicit TJMenuItem(const std::string& caption, QObject* owner = nullptr)
+      : platform::TMenuItem(caption, owner, platform::TAmpersand::Character) {}
   bool Checkable = false;
 };
 

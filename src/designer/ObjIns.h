@@ -39,7 +39,8 @@ bool IsDotsCode(int code);
 class TRowPanel : public QLabel {
   Q_OBJECT
  public:
-  explicit TRowPanel(QWidget* parent) : QLabel(parent) {}
+  // A value shows as written: what looks like markup is text.
+  explicit TRowPanel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
   std::function<void(TRowPanel*)> OnClick;
   // A value cell shows a value wider than itself with its end elided, the whole value as tool tip.
   bool ElidesValue = false;

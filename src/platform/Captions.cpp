@@ -20,4 +20,8 @@ QFont KoreanFace(const QFont& base) {
   return face;
 }
 
+QString ShownAsWritten(const QString& caption) { return QString(caption).replace('&', "&&"); }
+
+QString WrittenCaption(const QString& shown) { return QString(shown).replace("&&", "&"); }
+
 }  // namespace platform

@@ -148,9 +148,12 @@ TPoint ClientPlace(TPoint frame) { return {frame.X + kClientLeft, frame.Y + kCli
 
 TRect MainScreenRect() { return ToTRect(MainScreen(nullptr)->geometry()); }
 
-std::string TForm::Caption() const { return windowTitle().toStdString(); }
+// A title's "[*]" would stand for the window's modified mark; doubled it shows as written.
+std::string TForm::Caption() const { return QString(windowTitle()).replace("[*][*]", "[*]").toStdString(); }
 
-void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+void TForm::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption).replace("[*]", "[*][*]"));
+}
 
 int TForm::Left() const { return geometry().x() - kClientLeft; }
 int TForm::Top() const { return geometry().y() - kClientTop; }

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QShortcutEvent>
 
+#include "platform/Captions.h"
 #include "platform/Forms.h"
 
 namespace platform {
@@ -40,8 +41,8 @@ TMenuItem* MenuBarItemWithKey(QWidget* window, const QKeySequence& key) {
 
 }  // namespace
 
-TMenuItem::TMenuItem(const std::string& caption, QObject* owner)
-    : QObject(owner), action_(new TMenuAction(QString(), this)) {
+TMenuItem::TMenuItem(const std::string& caption, QObject* owner, TAmpersand ampersand)
+    : QObject(owner), ampersand_(ampersand), action_(new TMenuAction(QString(), this)) {
   SetCaption(caption);
   Connect(action_, &QAction::triggered, this, [this] { Click(); });
 }
@@ -49,14 +50,16 @@ TMenuItem::TMenuItem(const std::string& caption, QObject* owner)
 TMenuItem::~TMenuItem() { delete menu_; }
 
 std::string TMenuItem::Caption() const {
-  return action_->isSeparator() ? kSeparatorCaption : action_->text().toStdString();
+  if (action_->isSeparator()) return kSeparatorCaption;
+  return (ampersand_ == TAmpersand::Character ? WrittenCaption(action_->text()) : action_->text()).toStdString();
 }
 
 // A separator shows no text: a menu would draw its caption beside the line.
 void TMenuItem::SetCaption(const std::string& caption) {
   const bool separator = caption == kSeparatorCaption;
   action_->setSeparator(separator);
-  action_->setText(separator ? QString() : QString::fromStdString(caption));
+  const QString text = QString::fromStdString(caption);
+  action_->setText(separator ? QString() : ampersand_ == TAmpersand::Character ? ShownAsWritten(text) : text);
 }
 
 std::string TMenuItem::ShortCut() const { return action_->shortcut().toString().toStdString(); }

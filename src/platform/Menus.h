@@ -21,10 +21,14 @@ class QApplication;
 
 namespace platform {
 
+// What "&" in a caption is: the access mark of the next letter, or a character shown as written.
+enum class TAmpersand { AccessMark, Character };
+
 class TMenuItem : public QObject {
   Q_OBJECT
  public:
-  explicit TMenuItem(const std::string& caption, QObject* owner = nullptr);
+  explicit TMenuItem(const std::string& caption, QObject* owner = nullptr,
+                     TAmpersand ampersand = TAmpersand::AccessMark);
   ~TMenuItem() override;
 
   std::string Caption() const;
@@ -63,6 +67,7 @@ class TMenuItem : public QObject {
  private:
   TMenuItem* ParentItem() const;
 
+  TAmpersand ampersand_;
   QAction* action_;
   QMenu* menu_ = nullptr;
   std::vector<TMenuItem*> items_;

@@ -148,6 +148,14 @@ bool DirectoryExists(const std::string& folder) {
 
 bool DeleteFile(const std::string& fileName) { return std::remove(fileName.c_str()) == 0; }
 
+bool IsOlderFile(const std::string& fileName, const std::string& than) {
+  struct stat file {}, other {};
+  if (stat(fileName.c_str(), &file) != 0 || stat(than.c_str(), &other) != 0) return false;
+  const timespec& a = file.st_mtim;
+  const timespec& b = other.st_mtim;
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
 // The bytes go straight into a string sized for the file: read through a stream, a large file
 // was copied twice, into memory grown step by step. A file that grows while it is read is read to
 // its end all the same, up to the largest size.

@@ -43,6 +43,8 @@ std::string IncludeTrailingPathDelimiter(const std::string& folder);
 bool FileExists(const std::string& fileName);
 bool DirectoryExists(const std::string& folder);
 bool DeleteFile(const std::string& fileName);
+// True when both files exist and the first was last written before the second.
+bool IsOlderFile(const std::string& fileName, const std::string& than);
 
 // Whole-file byte I/O. WriteFileAtomic writes a temporary file in the same folder and renames it
 // over the target, so a failed write leaves the old file whole; it raises EFCreateError.

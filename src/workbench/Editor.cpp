@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "designer/CodeWriter_f.h"
 #include "designer/DesignFile.h"
@@ -537,16 +538,43 @@ void TEditorForm::SelectFilterForExt(const std::string& ext) {
   }
 }
 
-int TEditorForm::ErrorLineOfMessage(int index) const {
+TErrorPlace TEditorForm::ErrorPlaceOfMessage(int index) const {
   std::vector<std::string> messages;
   for (int i = 0; i < MessageWindow->count(); ++i) messages.push_back(MessageWindow->Items(i));
-  return ErrorLineOfMessages(messages, index);
+  return ErrorPlaceOfMessages(messages, index);
 }
 
+int TEditorForm::ErrorLineOfMessage(int index) const { return ErrorPlaceOfMessage(index).line; }
+
 void TEditorForm::MessageWindowDblClick() {
-  int line = ErrorLineOfMessage(MessageWindow->currentRow());
-  if (line == -1) ShowMessage("Can not find error line !");
-  else designer::GotoEditorLine(line);
+  TErrorPlace place = ErrorPlaceOfMessage(MessageWindow->currentRow());
+  if (place.line == -1) ShowMessage("Can not find error line !");
+  else if (ShowPageOfFile(MessageFileName(place.file))) designer::GotoEditorLine(place.line);
+}
+
+// A compiler names a file as it found it: relative to the folder it ran in, which is the folder of
+// the run that filled the message window (lines no run wrote are the active page's).
+std::string TEditorForm::MessageFileName(const std::string& named) const {
+  std::filesystem::path file(named);
+  if (file.is_relative()) file = (MessageFolder.empty() ? ExtractFilePath(ActiveFileName()) : MessageFolder) + named;
+  return file.lexically_normal().string();
+}
+
+bool TEditorForm::ShowPageOfFile(const std::string& fileName) {
+  if (SameText(fileName, ActiveFileName())) return true;
+  int open = FindOpenFile(fileName);
+  if (open >= 0) {
+    SelectPage(open);
+    return true;
+  }
+  // A missing file would open as an empty page under its name, which has no such line.
+  if (!FileExists(fileName)) {
+    MessageDlg(FormatText("There is no\r %s .\r", {fileName}), mtWarning, mbOK);
+    return false;
+  }
+  OpenFileByName(fileName);
+  MainForm->RemoveReopenItem(fileName);
+  return FindOpenFile(fileName) >= 0;
 }
 
 void TEditorForm::MessageWindow1Click() {

@@ -12,6 +12,7 @@
 #include "platform/Menus.h"
 #include "platform/RichEdit.h"
 #include "platform/StringList.h"
+#include "workbench/EditorText.h"
 
 namespace workbench {
 
@@ -83,6 +84,8 @@ class TEditorForm : public platform::TForm {
   void UpdateModeStatus();
   void SelectFilterForExt(const std::string& ext);
   int ErrorLineOfMessage(int index) const;
+  // The folder of the run whose messages the message window holds: the files they name are there.
+  std::string MessageFolder;
 
   void CollectOpenFiles();
   std::string GetOpenFileList();
@@ -201,6 +204,11 @@ class TEditorForm : public platform::TForm {
   void SetupPageEditor(platform::TTabSheet* sheet);
   platform::TTabSheet* OpenPage(const std::string& fileName, bool missingIsEmpty);
   void RunDesignFileHook(platform::TTabSheet* sheet, const std::string& fileName);
+  TErrorPlace ErrorPlaceOfMessage(int index) const;
+  std::string MessageFileName(const std::string& named) const;
+  // Makes the file's page the active one, opening the file when no page holds it; false, told, when
+  // it is neither open nor there.
+  bool ShowPageOfFile(const std::string& fileName);
   bool SaveAsFlow(int n, bool interactive);
   bool AskFileName(const std::string& currentName, std::string& chosen);
   std::string WithFilterExtension(const std::string& name, const platform::TFileDialog& dialog) const;

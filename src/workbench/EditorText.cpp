@@ -61,18 +61,19 @@ std::string KeywordAtColumn(const std::string& line, int column) {
 
 bool IsLinkBesideSource(const std::string& linkName) { return linkName.find_first_of("/\\") == std::string::npos; }
 
-int ErrorLineOfMessages(const std::vector<std::string>& messages, int index) {
+TErrorPlace ErrorPlaceOfMessages(const std::vector<std::string>& messages, int index) {
   for (int i = std::min(index, static_cast<int>(messages.size()) - 1); i >= 0; --i) {
     std::string word = designer::GetFirstWord(messages[static_cast<size_t>(i)]);
     if (word.find(".java") == std::string::npos) continue;
     size_t colon = word.find(':');
-    if (colon == std::string::npos) return -1;
+    if (colon == std::string::npos) return {};
     std::string number = word.substr(colon + 1);
     if (!number.empty()) number.pop_back();
     int line = 0;
-    return platform::TryStrToInt(number, line) ? line : -1;
+    if (!platform::TryStrToInt(number, line)) return {};
+    return {word.substr(0, colon), line};
   }
-  return -1;
+  return {};
 }
 
 }  // namespace workbench

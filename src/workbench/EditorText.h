@@ -34,9 +34,14 @@ std::string KeywordAtColumn(const std::string& line, int column);
 // absolute path can make a page read or write a design file elsewhere.
 bool IsLinkBesideSource(const std::string& linkName);
 
-// The source line a compiler message names: from message `index` up to the first, the first word
-// holding ".java" gives the number after its first ":" without its last character ("A.java:27:"
-// gives 27). -1 when no word holds ".java" or the one found holds no number.
-int ErrorLineOfMessages(const std::vector<std::string>& messages, int index);
+// The source file and line a compiler message names: from message `index` up to the first, the
+// first word holding ".java" gives the file before its first ":" and the number after it without
+// its last character ("./A.java:27:" gives "./A.java" and 27). Line -1 when no word holds ".java"
+// or the one found holds no number.
+struct TErrorPlace {
+  std::string file;
+  int line = -1;
+};
+TErrorPlace ErrorPlaceOfMessages(const std::vector<std::string>& messages, int index);
 
 }  // namespace workbench

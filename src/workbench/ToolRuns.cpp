@@ -73,6 +73,7 @@ TStringList ReadLines(const std::string& fileName) {
 
 void LoadMessages(const std::string& errorFile) {
   EditorForm->MessageWindow->clear();
+  EditorForm->MessageFolder = ExtractFilePath(errorFile);
   TStringList lines = ReadLines(errorFile);
   for (const std::string& line : lines.Lines()) AddMessage(line);
 }
@@ -276,6 +277,8 @@ bool TToolRuns::RunAppletViewer(const std::string& folder, const std::string& ht
                  .interruptible = true,
                  .classPath = true};
   TToolEnd end = Execute(call);
+  // The temporary page goes however the run ended, a viewer that could not start too.
+  if (pageWritten) DeleteFile(folder + htmlName);
   if (!end.started) return false;
   if (end.userBreak) {
     AddMessage("User Break while running Applet");
@@ -283,7 +286,6 @@ bool TToolRuns::RunAppletViewer(const std::string& folder, const std::string& ht
     ShowMessage("Temporary HTML not found or Not valid HTML file !");
     AddMessage("Appletviewer : Source reading error");
   }
-  if (pageWritten) DeleteFile(folder + htmlName);
   Finish(folder);
   return EditorForm->MessageWindow->count() == 0;
 }
@@ -516,10 +518,11 @@ bool TToolRuns::SaveChecked(const std::vector<std::string>& extensions, const st
   return accepted(source);
 }
 
-// Compiles unless the page was not modified and its class file is there.
+// Compiles unless the page was not modified and its class file is there and not older than the
+// source: a class file left from before a failed compile would run the old program.
 bool TToolRuns::CompileUnlessCurrent(const TSource& source, bool modified) {
-  std::string classFile = source.name.substr(0, source.name.find('.') + 1) + "class";
-  if (!modified && FileExists(source.folder + classFile)) return true;
+  std::string classFile = source.folder + source.name.substr(0, source.name.find('.') + 1) + "class";
+  if (!modified && FileExists(classFile) && !IsOlderFile(classFile, source.fullName)) return true;
   if (!RunJavac(source.folder, source.name)) {
     ShowMessages();
     return false;
@@ -542,11 +545,7 @@ void TToolRuns::RunJavaClass(bool debugger) {
   TRunGroupLock lock(running_);
   bool modified = EditorForm->ActiveEditor()->Modified();
   TSource source;
-  if (!SaveChecked({".java"}, kNotJavaSource, source)) return;
-  if (modified && !RunJavac(source.folder, source.name)) {
-    ShowMessages();
-    return;
-  }
+  if (!SaveChecked({".java"}, kNotJavaSource, source) || !CompileUnlessCurrent(source, modified)) return;
   std::string className = WithoutJavaExt(source.name);
   bool ran = debugger ? RunJdb(source.folder, className) : RunJava(source.folder, className);
   if (ran) HideMessages();
@@ -582,11 +581,7 @@ void TToolRuns::ManualAppletViewer() {
   if (source.ext == ".html") {
     viewed = RunAppletViewer(source.folder, source.name);
   } else {
-    if (modified && !RunJavac(source.folder, source.name)) {
-      ShowMessages();
-      return;
-    }
-    if (!MakeAppletHtml(source.fullName)) return;
+    if (!CompileUnlessCurrent(source, modified) || !MakeAppletHtml(source.fullName)) return;
     viewed = RunAppletViewer(source.folder, kTempPage);
   }
   if (viewed) HideMessages();

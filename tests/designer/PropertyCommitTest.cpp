@@ -1,12 +1,16 @@
 // Every property row of the inspector commits: the one source line it changes, what the surface
 // shows, the values it refuses, renames that keep the page compiling, and the dots button's dialogs.
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QWindow>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -559,4 +563,84 @@ TEST_F(PropertyCommitTest, APageIsColouredAfterEveryWriteAsItsTypedLinesAre) {
   const QColor text = platform::ToQColor(Editor().GetTextColor());
   const QColor comment = platform::ToQColor(Editor().GetCommentColor());
   EXPECT_EQ(MiscolouredLines(Active(), text, comment), Lines{});
+}
+
+namespace {
+
+// A caption as its control draws it: a button or a menu takes a single "&" for the access mark of
+// the letter after it and "&&" for an "&"; a label without a buddy draws plain text as written and
+// rich text as the text it shows; a window's title bar shows the title its window handle has.
+QString WithAccessMarksTaken(QString text) { return text.replace("&&", "\x01").remove('&').replace('\x01', '&'); }
+
+QString DrawnCaption(const QWidget* control) {
+  if (control->isWindow()) return control->windowHandle()->title();
+  if (auto* button = qobject_cast<const QAbstractButton*>(control)) return WithAccessMarksTaken(button->text());
+  const auto& label = static_cast<const QLabel&>(*control);
+  const Qt::TextFormat format = label.textFormat();
+  if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label.text()))) {
+    QTextDocument shown;
+    shown.setHtml(label.text());
+    return shown.toPlainText();
+  }
+  return label.buddy() != nullptr ? WithAccessMarksTaken(label.text()) : label.text();
+}
+
+}  // namespace
+
+// The surface and the inspector show every caption as the running program will: "&" is a
+// character, a label's markup is text, "[*]" is part of a title. The page and the design hold the
+// captions as typed.
+TEST_F(PropertyCommitTest, EveryCaptionOnTheSurfaceIsDrawnAsTheRunningProgramShowsIt) {
+  NewForm(fkApplication);
+  const std::pair<int, std::string> cases[] = {{ckButton, "Quit & Exit"},
+                                               {ckCheckbox, "Salt & pepper"},
+                                               {ckRadioButton, "Black && white"},
+                                               {ckLabel, "<b>Tom</b> & Jerry"},
+                                               {ckFrame, "Edit [*] & Run"}};
+  std::vector<std::string> captions;
+  int top = 10;
+  for (const auto& [kind, caption] : cases) {
+    SCOPED_TRACE(caption);
+    QWidget* component = &Frame();
+    if (kind != ckFrame) component = Drop(kind, {10, top += 30});
+    Main().FSelectedTool = ptNoTool;
+    Inspector().SelectComponent(component);
+    Commit("Caption", caption);
+    EXPECT_EQ(DrawnCaption(component).toStdString(), caption);
+    EXPECT_EQ(DrawnCaption(Inspector().FPropValuePanels[Row("Caption")]).toStdString(), caption);
+    captions.push_back(caption);
+  }
+  Drop(ckMenuBar, {130, 250});
+  Main().FSelectedTool = ptNoTool;
+  Inspector().SelectComponent(Frame().MMB);
+  OpenRow("Items");
+  Modal().Queue(platform::ModalAnswer{platform::mrOk, {}, 0, [](QWidget* w) {
+                                        auto& d = *static_cast<TMenuDesigner*>(w);
+                                        d.MenuTree->setCurrentItem(d.MenuTree->topLevelItem(0));
+                                        d.NewItemB->click();
+                                        QTreeWidgetItem* menu = d.MenuTree->topLevelItem(0)->child(0);
+                                        menu->setText(0, "File & Edit");
+                                        d.MenuTree->setCurrentItem(menu);
+                                        d.NewItemB->click();
+                                        menu->child(0)->setText(0, "Save & Quit");
+                                        d.OkButton->click();
+                                      }});
+  Inspector().miniDots1Click();
+  const auto* bar = Frame().findChild<TMenuBar*>();
+  ASSERT_TRUE(bar != nullptr && bar->Items.size() == 1 && bar->Items[0]->Count() == 1);
+  for (const platform::TMenuItem* item : {bar->Items[0], bar->Items[0]->Items(0)}) {
+    EXPECT_EQ(WithAccessMarksTaken(item->Action()->text()).toStdString(), item->Caption());
+    captions.push_back(item->Caption());
+  }
+  EXPECT_EQ(captions.back(), "Save & Quit");
+
+  AnswerSaveDialog(temp_.File("noname01.java"));
+  ASSERT_TRUE(Editor().SaveFileAs());
+  const std::string page = testsupport::ReadFile(temp_.File("noname01.java"));
+  const std::string design = testsupport::ReadFile(temp_.File("noname01.jfm"));
+  for (const std::string& caption : captions) {
+    EXPECT_NE(page.find("\"" + caption + "\""), std::string::npos) << caption;
+    EXPECT_NE(design.find(caption), std::string::npos) << caption;
+  }
+  EXPECT_EQ(Compile("noname01"), 0) << testsupport::ReadFile(temp_.File("javac.err"));
 }

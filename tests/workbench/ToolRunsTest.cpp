@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
@@ -454,4 +456,120 @@ TEST_F(ToolRunsTest, AThrownExceptionReachesTheMessageWindowThroughRunShAndDirec
   Modal().Queue(platform::mrOk);
   Main().Run2Click();
   EXPECT_EQ(LastMessage(), "Java : a quote is not closed in\r\"open");
+}
+
+TEST_F(ToolRunsTest, EveryCommandThatCompilesWhenNeededCompilesAMissingOrOlderClassFile) {
+  FakeTool("fakec", "echo \"$@\" >> \"$BIN/compiled\"\n");
+  FakeTool("appletviewer", "exit 0\n");
+  FakeTool("x-terminal-emulator", "exit 0\n");
+  Editor().SetCompilerName(bin_ + "fakec");
+  const std::string application = "public class Hello {\n  public static void main(String[] a) {}\n}\n";
+  const std::string applet = "public class Hi extends java.applet.Applet {\n}\n";
+  enum TClassFile { kOlder, kMissing, kNewer };
+  struct TCase {
+    const char* command;
+    std::function<void()> run;
+    const std::string& source;
+    TClassFile classFile;
+    bool compiles;
+  };
+  const TCase cases[] = {
+      {"Run on an application", [&] { Main().Run2Click(); }, application, kOlder, true},
+      {"Run on an application", [&] { Main().Run2Click(); }, application, kMissing, true},
+      {"Run on an application", [&] { Main().Run2Click(); }, application, kNewer, false},
+      {"Run on an applet", [&] { Main().Run2Click(); }, applet, kOlder, true},
+      {"Run on an applet", [&] { Main().Run2Click(); }, applet, kMissing, true},
+      {"Java", [&] { Main().ManualJava(); }, application, kOlder, true},
+      {"Java", [&] { Main().ManualJava(); }, application, kMissing, true},
+      {"Java", [&] { Main().ManualJava(); }, application, kNewer, false},
+      {"Jdb", [&] { Main().JDB1Click(); }, application, kOlder, true},
+      {"Jdb", [&] { Main().JDB1Click(); }, application, kMissing, true},
+      {"Appletviewer", [&] { Main().ManualAppletViewer(); }, applet, kOlder, true},
+      {"Appletviewer", [&] { Main().ManualAppletViewer(); }, applet, kMissing, true},
+      {"Appletviewer", [&] { Main().ManualAppletViewer(); }, applet, kNewer, false},
+  };
+  for (const TCase& c : cases) {
+    const std::string name = &c.source == &applet ? "Hi" : "Hello";
+    SCOPED_TRACE(std::string(c.command) + (c.classFile == kOlder ? ", older" : c.classFile == kMissing ? ", missing" : ", newer"));
+    Main().CloseAll1Click();
+    std::filesystem::remove(bin_ + "compiled");
+    std::filesystem::remove(src_ + name + ".class");
+    // The page is changed and saved: the class file left from before is older than the source.
+    OpenSource(name + ".java", c.source);
+    Active().Lines().Add("// changed");
+    Main().SaveFile1Click();
+    ASSERT_FALSE(Active().Modified());
+    if (c.classFile != kMissing) {
+      WriteFile(src_ + name + ".class", "");
+      const auto saved = std::filesystem::last_write_time(src_ + name + ".java");
+      std::filesystem::last_write_time(src_ + name + ".class",
+                                       saved + std::chrono::hours(c.classFile == kOlder ? -1 : 1));
+    }
+    c.run();
+    EXPECT_EQ(ReadFile(bin_ + "compiled"), c.compiles ? name + ".java\n" : "");
+  }
+}
+
+TEST_F(ToolRunsTest, TheTemporaryAppletPageGoesOnEveryEndingOfTheViewer) {
+  IsolatePath();  // no applet viewer but the fake one
+  OpenSource("Hi.java", "public class Hi extends java.applet.Applet {}\n");
+  WriteFile(src_ + "Hi.class", "");
+  struct TCase {
+    const char* viewer;  // the fake viewer's script; none: no viewer at all
+    std::function<void()> run;
+    int messageBoxes;
+  };
+  const TCase cases[] = {
+      {nullptr, [&] { Main().Run2Click(); }, 1},
+      {nullptr, [&] { Main().ManualAppletViewer(); }, 1},
+      {"[ -s \"$1\" ] && echo given > \"$BIN/page-given\"\nexit 1\n", [&] { Main().Run2Click(); }, 1},
+      {"[ -s \"$1\" ] && echo given > \"$BIN/page-given\"\necho \"no applet\" >&2\n", [&] { Main().ManualAppletViewer(); }, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.viewer != nullptr ? c.viewer : "no viewer");
+    std::filesystem::remove(bin_ + "appletviewer");
+    std::filesystem::remove(bin_ + "page-given");
+    if (c.viewer != nullptr) FakeTool("appletviewer", c.viewer);
+    for (int i = 0; i < c.messageBoxes; ++i) Modal().Queue(platform::mrOk);
+    c.run();
+    EXPECT_EQ(Modal().Pending(), 0);
+    EXPECT_EQ(FileExists(bin_ + "page-given"), c.viewer != nullptr) << "the viewer had no page";
+    EXPECT_FALSE(FileExists(src_ + "MorvaneTemp.html"));
+  }
+}
+
+TEST_F(ToolRunsTest, AnErrorLineInAnotherFileTakesTheUserToThatFilesPage) {
+  WriteFile(src_ + "InfoFrame.java", "public class InfoFrame {\n  void f() {\n    int x = 1\n  }\n}\n");
+  OpenSource("HandDemo.java", "public class HandDemo {\n  InfoFrame info;\n}\n");
+  // A double-click on the first message, as the hand gives it.
+  auto doubleClickFirstMessage = [&] {
+    QListWidget& list = *Editor().MessageWindow;
+    const QPoint at = list.visualItemRect(list.item(0)).center();
+    QTest::mouseDClick(Editor().windowHandle(), Qt::LeftButton, Qt::NoModifier, list.viewport()->mapTo(&Editor(), at));
+  };
+  const std::string handDemo = src_ + "HandDemo.java", infoFrame = src_ + "InfoFrame.java";
+  const int pages = Editor().GetPageCount();
+  for (bool openBefore : {false, true}) {
+    SCOPED_TRACE(openBefore ? "its page open behind" : "no page of it");
+    if (openBefore) {
+      Editor().OpenFileByName(infoFrame);
+      Editor().SelectPage(Editor().FindOpenFile(handDemo));
+    }
+    Main().Compile1Click();
+    const std::vector<std::string> messages = Messages();
+    ASSERT_FALSE(messages.empty());
+    ASSERT_EQ(messages[0].rfind("./InfoFrame.java:3: error:", 0), 0u) << messages[0];
+    doubleClickFirstMessage();
+    EXPECT_EQ(Editor().ActiveFileName(), infoFrame);
+    EXPECT_EQ(Editor().GetPageCount(), pages + 1);
+    EXPECT_EQ(Active().LineFromChar(Active().SelStart()), 2);
+    Main().CloseFile1Click();
+  }
+  // A file that is gone is named, and no page is made for it.
+  std::filesystem::remove(infoFrame);
+  Modal().Queue(platform::mrOk);
+  doubleClickFirstMessage();
+  EXPECT_EQ(LastMessage(), "There is no\r " + infoFrame + " .\r");
+  EXPECT_EQ(Editor().ActiveFileName(), handDemo);
+  EXPECT_EQ(Editor().GetPageCount(), pages);
 }

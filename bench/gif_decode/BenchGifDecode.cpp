@@ -1,6 +1,7 @@
 // Decodes the same GIF files with our decoder and with giflib and prints both times and their
 // ratio: large pictures one at a time, and small ones (under 2 KB: icons, buttons, a short
-// animation) many times over, where the cost of opening a file counts. The files are written at
+// animation) many times over, where the cost of opening a file counts. Ours is timed for what
+// showing a file takes: its load and the colour indexes of every image. The files are written at
 // start-up by giflib's encoder into a temporary folder.
 #include <gif_lib.h>
 
@@ -80,7 +81,7 @@ void DecodeOurs(const std::string& fileName) {
   gif::TGifFile file;
   file.LoadFromFile(fileName);
   if (file.ImageCount() == 0) throw std::runtime_error("no image in " + fileName);
-  for (int index = 1; index <= file.ImageCount(); ++index) file.GetSubImage(index).DecodeLzw();
+  for (int index = 1; index <= file.ImageCount(); ++index) file.GetSubImage(index).Pixels();
 }
 
 void DecodeGiflib(const std::string& fileName) {

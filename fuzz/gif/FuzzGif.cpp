@@ -1,8 +1,8 @@
-// Feeds arbitrary bytes to the GIF decoder, then plays the animation through a frame cache that
-// keeps a few frames and decodes the rest anew, twice round, and asks for the bitmap of every
-// image and the animation delay. Only the decoder's own exceptions may leave a load; anything
-// else, a broken invariant, every sanitizer report and an allocation above the memory limit of
-// the flags file is a finding.
+// Feeds arbitrary bytes to the GIF decoder, whose load keeps the colour indexes of a few images,
+// then plays the animation through a frame cache that keeps a few frames and decodes the rest
+// anew, twice round, and asks for the bitmap of every image and the animation delay. Only the
+// decoder's own exceptions may leave a load; anything else, a broken invariant, every sanitizer
+// report and an allocation above the memory limit of the flags file is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -46,6 +46,7 @@ void PlayTwice(std::unique_ptr<gif::TGifFile> file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto file = std::make_unique<gif::TGifFile>();
+  file->PixelBudget = CacheBudget;  // some images kept at load, others only checked
   try {
     file->LoadFromBytes(std::string(reinterpret_cast<const char*>(data), size));
   } catch (const platform::Exception&) {

@@ -193,7 +193,7 @@ TGifSubImage::TGifSubImage(int colorCount, TGifFile* owner) : owner_(owner) {
   LzwMinimumCodeSize = static_cast<uint8_t>(bits == 1 ? 2 : bits);
 }
 
-void TGifSubImage::Read(TGifReader& reader) {
+void TGifSubImage::Read(TGifReader& reader, uint64_t& keepBytes) {
   reader.ReadInto(Descriptor, sizeof Descriptor);
   uint8_t packed = Descriptor[8];
   LocalTableFlag = (packed & 0x80) != 0;
@@ -208,7 +208,10 @@ void TGifSubImage::Read(TGifReader& reader) {
 
   LzwMinimumCodeSize = reader.ReadByte();
   reader.ReadSubBlocksInto(Data);
-  CheckLzw();
+  const uint64_t bytes = uint64_t(Width()) * uint64_t(Height());
+  if (bytes > keepBytes) return CheckLzw();
+  pixels_ = std::make_shared<const TByteArray2D>(DecodeLzw());
+  keepBytes -= bytes;
 }
 
 void TGifSubImage::CheckSize() const {
@@ -229,7 +232,16 @@ const TColorTable& TGifSubImage::Palette() const {
   return LocalTableFlag ? *LocalColorTable : owner_->GlobalColorTable;
 }
 
-std::string TGifSubImage::GetBitmap() const { return MakeBitmapFile(DecodeLzw(), Palette()); }
+std::shared_ptr<const TByteArray2D> TGifSubImage::Pixels() const {
+  if (pixels_) return pixels_;
+  return std::make_shared<const TByteArray2D>(DecodeLzw());
+}
+
+uint64_t TGifSubImage::KeptPixelBytes() const {
+  return pixels_ ? uint64_t{pixels_->RowLength()} * pixels_->RowCount() : 0;
+}
+
+std::string TGifSubImage::GetBitmap() const { return MakeBitmapFile(*Pixels(), Palette()); }
 
 namespace {
 
@@ -297,8 +309,10 @@ class TLzwDecoder {
   }
 
   // Takes a code that is not the end code and returns the code whose string is to be output next,
-  // or -1 when the data ran out after a clear code.
-  int Decode(int code) {
+  // or -1 when the data ran out after a clear code. Inlined into each run of codes, the counting
+  // one and the writing one, so that the decoder's counters stay in registers: called, it takes a
+  // fifth more time.
+  [[gnu::always_inline]] int Decode(int code) {
     if (code == clear_) {
       StartTable();
       do {
@@ -584,9 +598,9 @@ std::shared_ptr<TFileBytes> MapFile(const std::string& fileName) {
 
 void TGifFile::LoadFromFile(const std::string& fileName) { Load(MapFile(fileName)); }
 
-void TGifFile::LoadFromBytes(const std::string& bytes) {
+void TGifFile::LoadFromBytes(std::string bytes) {
   auto copy = std::make_shared<TFileBytes>();
-  copy->copy = bytes;
+  copy->copy = std::move(bytes);
   Load(std::move(copy));
 }
 
@@ -607,6 +621,7 @@ void TGifFile::Load(std::shared_ptr<TFileBytes> bytes) {
   GlobalColorTable.Count = static_cast<uint16_t>(1 << GlobalTableBits);
   if (GlobalTableFlag) reader.ReadInto(&GlobalColorTable.Entries[0][0], GlobalColorTable.Count * 3u);
 
+  uint64_t keepBytes = PixelBudget;
   uint8_t block = reader.ReadByte();
   while (block != Trailer) {
     std::vector<TExtension> extensions;
@@ -617,7 +632,7 @@ void TGifFile::Load(std::shared_ptr<TFileBytes> bytes) {
     if (block == ImageSeparator) {
       auto image = std::make_unique<TGifSubImage>(GlobalColorTable.Count, this);
       image->Extensions = std::move(extensions);
-      image->Read(reader);
+      image->Read(reader, keepBytes);
       images_.push_back(std::move(image));
       block = reader.ReadByte();
     } else if (block != Trailer) {

@@ -1,7 +1,8 @@
 #pragma once
 // The GIF file decoder: reads GIF 87a and 89a files (colour tables, extension blocks, images with
-// LZW data, interlace), decodes each image into a byte matrix of colour indexes on request, and
-// turns an image into an 8-bit in-memory BMP. Free of Qt; the animated image control builds on it.
+// LZW data, interlace), decodes each image into a byte matrix of colour indexes, keeping what fits
+// a budget, and turns an image into an 8-bit in-memory BMP. Free of Qt; the animated image control
+// builds on it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +43,8 @@ constexpr uint64_t MaxImageSide = GIF_MAX_IMAGE_SIDE;
 constexpr uint64_t MaxImagePixels = MaxImageSide * MaxImageSide;
 // Raises ENotEnoughMemory for a block of `size` bytes that cannot be had.
 [[noreturn]] void RaiseNotEnoughMemory(uint64_t size);
+// What a file keeps of its decoded images, together with the frames shown of them (TFrameCache).
+constexpr uint64_t DefaultPixelBudget = uint64_t{32} << 20;
 
 // A zero-filled heap block of bytes with 1-based, bounds-checked access.
 class TBigByteArray {
@@ -114,11 +117,16 @@ class TGifSubImage {
 
   // Reads the image descriptor, the local colour table and the LZW data that follow the image
   // separator, and checks the image's size and its data: every error a decode could raise is
-  // raised here, and no pixel is kept.
-  void Read(TGifReader& reader);
+  // raised here. The decoded colour indexes are kept when their bytes fit in `keepBytes`, which
+  // they then take from it; otherwise the data is only checked and no pixel is kept.
+  void Read(TGifReader& reader, uint64_t& keepBytes);
   // Decodes the LZW data into a new matrix of width x height colour indexes; rows the data does
   // not reach stay 0.
   TByteArray2D DecodeLzw() const;
+  // The colour indexes to show: those the load kept, else a new decode.
+  std::shared_ptr<const TByteArray2D> Pixels() const;
+  uint64_t KeptPixelBytes() const;  // 0 when the load kept none or they were released
+  void ReleasePixels() { pixels_.reset(); }
 
   int Left() const { return Descriptor[0] | Descriptor[1] << 8; }
   int Top() const { return Descriptor[2] | Descriptor[3] << 8; }
@@ -127,7 +135,7 @@ class TGifSubImage {
   int Delay() const;  // of the last graphic control extension before the image, 0 without one
 
   const TColorTable& Palette() const;  // the local table if the image has one, else the global one
-  // The image as an 8-bit BMP file, decoded anew at each request.
+  // The image as an 8-bit BMP file, made anew at each request.
   std::string GetBitmap() const;
 
   uint8_t LzwMinimumCodeSize = 2;
@@ -145,6 +153,7 @@ class TGifSubImage {
   void CheckSize() const;
   void CheckLzw() const;
   TGifFile* owner_;
+  std::shared_ptr<const TByteArray2D> pixels_;
 };
 
 // Called after each decoded row, so a caller can keep its window painted during long decodes.
@@ -152,15 +161,16 @@ using TRowProgress = std::function<void()>;
 // Receives a warning text that does not stop loading.
 using TWarning = std::function<void(const std::string&)>;
 
-// A GIF file and its images. Loading reads and checks every image but keeps no pixels, so a file
-// costs its own bytes and a small record per image, whatever sizes its images declare. The file's
-// bytes stay with the object (mapped, not copied, for a file on disk) because the images' data
-// buffers refer to them.
+// A GIF file and its images. Loading reads every image and runs its LZW data once: the images
+// whose colour indexes fit in PixelBudget, first to last, are decoded and kept, so that they need
+// no decoding again to be shown; the others are only checked. A file thus costs its own bytes, its
+// budget and a small record per image, whatever sizes its images declare. The file's bytes stay with the object (mapped, not copied, for a file on
+// disk) because the images' data buffers refer to them.
 class TGifFile {
  public:
   TGifFile();
   void LoadFromFile(const std::string& fileName);
-  void LoadFromBytes(const std::string& bytes);
+  void LoadFromBytes(std::string bytes);
   int ImageCount() const { return static_cast<int>(images_.size()); }
   TGifSubImage& GetSubImage(int index);  // 1-based
   // The delay shared by the frames in 1/100 s (the last nonzero one); 0 with fewer than 2 images.
@@ -175,6 +185,7 @@ class TGifFile {
   TColorTable GlobalColorTable;
   uint16_t GlobalTableBits = 1;
   TRowProgress OnRow;
+  uint64_t PixelBudget = DefaultPixelBudget;  // the most bytes of colour indexes a load keeps
 
  private:
   void Load(std::shared_ptr<TFileBytes> bytes);

@@ -33,15 +33,36 @@ std::string FrameDifference(const TRgbFrame& frame, const Ppm& expected) {
   return "";
 }
 
-// Empty when every frame matches; otherwise what differs first. The frames come from a cache that
-// keeps the first one only, and each is asked for twice: kept or decoded anew, it is the same.
+// What differs first between the frames shown and the PPM files; empty when they match. Each
+// frame is asked for twice, so that a frame kept and one made again are both compared.
+std::string PlayTwice(TFrameCache& cache, const std::string& base) {
+  for (int pass = 1; pass <= 2; ++pass)
+    for (int index = 1; index <= cache.File().ImageCount(); ++index) {
+      Ppm expected = ReadPpm(base + "." + std::to_string(index - 1) + ".ppm");
+      std::string difference = FrameDifference(*cache.Frame(index), expected);
+      if (!difference.empty()) return "frame " + std::to_string(index - 1) + ": " + difference;
+    }
+  return "";
+}
+
+std::unique_ptr<TGifFile> Load(const fs::path& gifFile, uint64_t pixelBudget) {
+  auto file = std::make_unique<TGifFile>();
+  file->PixelBudget = pixelBudget;
+  file->LoadFromFile(gifFile.string());
+  return file;
+}
+
+// Empty when every frame matches; otherwise what differs first. The frames are played as a load
+// that keeps every image's colour indexes shows them, which decodes none of them again; and from a
+// load that keeps none, through a cache that keeps the first frame only: kept or decoded anew, a
+// frame is the same.
 std::string CompareWithFrames(const fs::path& gifFile) {
   fs::path base = gifFile;
   base.replace_extension();
   fs::path errorFile = base.string() + ".err";
-  auto file = std::make_unique<TGifFile>();
+  std::unique_ptr<TGifFile> file;
   try {
-    file->LoadFromFile(gifFile.string());
+    file = Load(gifFile, DefaultPixelBudget);
   } catch (const std::exception& error) {
     if (fs::exists(errorFile) && testsupport::ReadFile(errorFile.string()) == error.what()) return "";
     return std::string("load failed: ") + error.what();
@@ -53,15 +74,20 @@ std::string CompareWithFrames(const fs::path& gifFile) {
   if (frames != file->ImageCount())
     return std::to_string(file->ImageCount()) + " images, " + std::to_string(frames) + " expected frames";
   if (frames == 0) return "";
+  int rowsDecoded = 0;
+  file->OnRow = [&] { ++rowsDecoded; };
+  TFrameCache kept(std::move(file));
+  std::string difference = PlayTwice(kept, base.string());
+  if (!difference.empty()) return "as loaded, " + difference;
+  if (rowsDecoded != 0) return "showing the frames decoded " + std::to_string(rowsDecoded) + " rows again";
+
+  file = Load(gifFile, 0);
   const uint64_t firstFrameBytes = uint64_t{4} * file->GetSubImage(1).Width() * file->GetSubImage(1).Height();
-  TFrameCache cache(std::move(file), firstFrameBytes);
-  for (int pass = 1; pass <= 2; ++pass)
-    for (int index = 1; index <= frames; ++index) {
-      Ppm expected = ReadPpm(base.string() + "." + std::to_string(index - 1) + ".ppm");
-      std::string difference = FrameDifference(*cache.Frame(index), expected);
-      if (!difference.empty()) return "frame " + std::to_string(index - 1) + ": " + difference;
-    }
-  if (cache.KeptBytes() != firstFrameBytes) return "the cache keeps " + std::to_string(cache.KeptBytes()) + " bytes";
+  TFrameCache firstOnly(std::move(file), firstFrameBytes);
+  difference = PlayTwice(firstOnly, base.string());
+  if (!difference.empty()) return "decoded anew, " + difference;
+  if (firstOnly.KeptBytes() != firstFrameBytes)
+    return "the cache keeps " + std::to_string(firstOnly.KeptBytes()) + " bytes";
   return "";
 }
 

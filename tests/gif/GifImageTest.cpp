@@ -88,6 +88,8 @@ TEST_F(GifImageTest, ShowsImageOneAndDrawsLaterFramesAtTheirOffsets) {
   QImage screen = image_.grab().toImage();
   EXPECT_EQ(screen.pixel(39, 29), image_.Picture().pixel(39, 29));
   QRgb corner = image_.Picture().pixel(0, 0);
+  int rowsDecoded = 0;
+  image_.GifFile()->OnRow = [&] { ++rowsDecoded; };
 
   image_.NextFrame();
   EXPECT_EQ(image_.CurrentFrame(), 2);
@@ -101,6 +103,7 @@ TEST_F(GifImageTest, ShowsImageOneAndDrawsLaterFramesAtTheirOffsets) {
   image_.NextFrame();
   EXPECT_EQ(image_.CurrentFrame(), 1);
   EXPECT_TRUE(AreaMatches(image_.Picture(), 0, 0, SampleDir + "anim.0.ppm"));
+  EXPECT_EQ(rowsDecoded, 0) << "the frames shown are those the load decoded";
 }
 
 TEST_F(GifImageTest, TimerStepsThroughTheFramesOnlyWhenSwitchedOn) {

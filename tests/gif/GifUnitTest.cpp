@@ -17,12 +17,20 @@ using gifsamples::WriteGif;
 
 namespace {
 
-std::vector<uint8_t> PixelsOf(TGifFile& file, int index = 1) {
-  const TByteArray2D pixels = file.GetSubImage(index).DecodeLzw();
+std::vector<uint8_t> Bytes(const TByteArray2D& pixels) {
   std::vector<uint8_t> out;
   for (uint32_t row = 1; row <= pixels.RowCount(); ++row)
     out.insert(out.end(), pixels.RowData(row), pixels.RowData(row) + pixels.RowLength());
   return out;
+}
+
+// The colour indexes as shown, which the load kept; a decode anew must give the same.
+std::vector<uint8_t> PixelsOf(TGifFile& file, int index = 1) {
+  const TGifSubImage& image = file.GetSubImage(index);
+  EXPECT_EQ(image.KeptPixelBytes(), uint64_t(image.Width()) * uint64_t(image.Height()));
+  std::vector<uint8_t> shown = Bytes(*image.Pixels());
+  EXPECT_EQ(shown, Bytes(image.DecodeLzw())) << "decoded anew";
+  return shown;
 }
 
 std::string LzwOfRoots(const std::vector<uint8_t>& pixels) {

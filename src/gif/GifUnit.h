@@ -164,8 +164,9 @@ using TWarning = std::function<void(const std::string&)>;
 // A GIF file and its images. Loading reads every image and runs its LZW data once: the images
 // whose colour indexes fit in PixelBudget, first to last, are decoded and kept, so that they need
 // no decoding again to be shown; the others are only checked. A file thus costs its own bytes, its
-// budget and a small record per image, whatever sizes its images declare. The file's bytes stay with the object (mapped, not copied, for a file on
-// disk) because the images' data buffers refer to them.
+// budget and a small record per image, whatever sizes its images declare. The file's bytes stay
+// with the object (mapped, not copied, for a file on disk) because the images' data buffers refer
+// to them.
 class TGifFile {
  public:
   TGifFile();

@@ -4,7 +4,8 @@
 // line. Each figure runs from the open to the page shown and drawn; the growth column divides the
 // time on the larger design by the time on the smaller, whose component count is a fifth or a
 // quarter of it; for the Java files, the time to make the window wider and narrower again five
-// times follows. Arguments pick the cases whose name holds one of them ("Buttons", "Panels",
+// times follows. Last comes the time to save the page again (with its design, where it has one),
+// as Ctrl+S does after an edit. Arguments pick the cases whose name holds one of them ("Buttons", "Panels",
 // "Java", "line").
 #include <QApplication>
 #include <chrono>
@@ -118,6 +119,7 @@ double MillisecondsSince(Clock::time_point start) {
 struct TFigures {
   double open = 0;
   double resize = 0;  // the editor window made wider and narrower five times, each drawn
+  double save = 0;    // the page, and its design, written again
 };
 
 // Opens the file in a fresh workbench and returns the time to the page shown, then the time of
@@ -141,6 +143,10 @@ TFigures TimeOpen(const std::string& file, int components) {
     QApplication::processEvents();
   }
   figures.resize = MillisecondsSince(start);
+  workbench::EditorForm->ActiveEditor()->SetModified(true);
+  start = Clock::now();
+  if (!workbench::EditorForm->SaveFile()) std::printf("NOT SAVED: %s\n", file.c_str());
+  figures.save = MillisecondsSince(start);
   workbench::DestroyWorkbenchWindows();
   return figures;
 }
@@ -186,7 +192,7 @@ int main(int argc, char** argv) {
     if (each.components >= 2000) std::printf("   growth x%.1f", time / previous);
     if (each.components == 0)
       std::printf("   (%.1f MB; resized five times: %.1f ms)", fs::file_size(each.file) / 1e6, figures.resize);
-    std::printf("\n");
+    std::printf("   saved: %.1f ms\n", figures.save);
     std::fflush(stdout);
     previous = time;
   }

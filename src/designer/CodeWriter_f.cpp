@@ -295,7 +295,7 @@ std::string RescueFolder(const std::string& fileName) {
 void SaveRescueCopy(const platform::TRichEdit& edit, const std::string& folder) {
   std::string rescue = folder + "$Morvane.tmp";
   try {
-    edit.SaveToFile(rescue);
+    platform::WriteFileAtomic(rescue, edit.FileBytes());
   } catch (const platform::Exception& failure) {
     platform::MessageBox("   Can not save this file as   \r   " + rescue + "   \r\r   " + failure.Message() + "   ",
                          GetVersionText(), platform::mtError, platform::mbOK);

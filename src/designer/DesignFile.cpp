@@ -473,10 +473,10 @@ void ReportUnreadable(const std::string& fileName, const std::string& reason) {
 }
 
 // The checked text of a design file; none after a file that cannot be read has been reported.
-std::optional<TDesign> ReadDesignFile(const std::string& fileName) {
+std::optional<TDesign> ReadDesignFile(const std::string& fileName, platform::TFileStamp& stamp) {
   platform::TStringList lines;
   try {
-    lines.LoadFromFile(fileName);
+    lines.SetText(platform::ReadFileBytes(fileName, platform::kLargestReadFile, &stamp));
   } catch (const platform::Exception& failure) {
     ReportUnreadable(fileName, failure.Message());
     return std::nullopt;
@@ -502,17 +502,19 @@ platform::TStringList DesignText(TFrame& frame) { return WriteDesignText(Collect
 platform::TFileContent DesignFileContent(const std::string& folder, TFrame& frame) {
   platform::TStringList lines = DesignText(frame);
   lines.LineBreak = "\r\n";
-  return {folder + frame.Name() + ".jfm", lines.Text()};
+  const std::string fileName = folder + frame.Name() + ".jfm";
+  return {fileName, lines.Text(), frame.FDesignFile.StampFor(fileName)};
 }
 
 void SaveDesignFile(const std::string& folder, TFrame& frame) {
   platform::TFileContent file = DesignFileContent(folder, frame);
-  platform::WriteFileAtomic(file.fileName, file.bytes);
+  frame.FDesignFile = {file.fileName, platform::WriteFileAtomic(file.fileName, file.bytes, file.known)};
 }
 
 TFrame* LoadDesignFile(const std::string& folder, const std::string& name) {
   const std::string fileName = folder + name + ".jfm";
-  std::optional<TDesign> design = ReadDesignFile(fileName);
+  platform::TFileStamp stamp;
+  std::optional<TDesign> design = ReadDesignFile(fileName, stamp);
   if (!design) return nullptr;
   workbench::TMainForm& main = *workbench::MainForm;
   QPointer<TFrame> previous = main.FCurrentFrame;
@@ -532,6 +534,7 @@ TFrame* LoadDesignFile(const std::string& folder, const std::string& name) {
   platform::TTabSheet* sheet = workbench::EditorForm->Page->ActivePage();
   sheet->SetTag(frame);
   frame->FSourcePage = sheet;
+  frame->FDesignFile = {fileName, stamp};
   main.FPageFrame = frame;
   frame->KeepFrameGeometry();
   frame->ShowMenuBar();

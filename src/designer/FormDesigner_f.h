@@ -81,6 +81,7 @@ class TFrame : public platform::TForm {
   void SetName(const std::string& name);
   TEventHandlerList FHandlerList;
   QPointer<platform::TTabSheet> FSourcePage;
+  platform::TKnownFile FDesignFile;  // the design file as it was last read or written
 
   QPointer<QWidget> FSelected;  // the frame itself when nothing else is selected
   int FGrabX = 0;

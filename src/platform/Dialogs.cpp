@@ -112,6 +112,20 @@ void ShowMessage(const std::string& message) {
   MessageBox(message, QApplication::applicationName().toStdString(), mtCustom, mbOK);
 }
 
+bool SaveAskingOverChanges(const std::function<void()>& save, const std::function<void(const EFileChanged&)>& accept) {
+  for (;;) {
+    try {
+      save();
+      return true;
+    } catch (const EFileChanged& changed) {
+      const std::string question =
+          FormatText("%s\rhas been changed by another program since it was read.\rOverwrite it ?", {changed.FileName()});
+      if (MessageDlg(question, mtWarning, mbYesNo) != mrYes) return false;
+      accept(changed);
+    }
+  }
+}
+
 void Beep() { QApplication::beep(); }
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
 // Message boxes, shown through the modal service.
+#include <functional>
 #include <string>
 
 class QWidget;
 
 #include "platform/ModalService.h"
+#include "platform/SysUtils.h"
 
 namespace platform {
 
@@ -41,6 +43,12 @@ int MessageBox(const std::string& text, const std::string& caption, TMsgDlgType 
 // The width a window manager's title bar needs to show the window's caption whole, beside the
 // window's icon and buttons: a message box, or a small dialog, is made at least this wide.
 int TitleBarWidth(const QWidget& window);
+
+// Runs a save that refuses to overwrite a file another program has changed (EFileChanged): the
+// user is asked whether to overwrite that change. Yes takes the file as it now is (accept) and runs
+// the save again; No ends it with nothing written. True when the save ran through, false on No;
+// other failures pass to the caller.
+bool SaveAskingOverChanges(const std::function<void()>& save, const std::function<void(const EFileChanged&)>& accept);
 
 // Sounds the bell, as a refused key or command does.
 void Beep();

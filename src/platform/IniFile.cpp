@@ -163,6 +163,9 @@ std::string TIniFile::Text() const {
   return text;
 }
 
-void TIniFile::UpdateFile() const { WriteFileAtomic(fileName_, Text()); }
+void TIniFile::UpdateFile() const {
+  ForceDirectories(ExtractFileDir(fileName_));
+  WriteFileAtomic(fileName_, Text());
+}
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 // TIniFile: a settings file of "[Section]" headers and "Key=Value" lines, free of Qt.
 // Look-up of sections and keys ignores letter case; values are kept raw (no quote stripping, no
 // length limit); sections and keys keep their order, unknown ones included. Reading a missing or
-// unreadable file gives an empty set. UpdateFile writes the whole file through a temporary file.
+// unreadable file gives an empty set. UpdateFile writes the whole file as every save does
+// (WriteFileAtomic), after making its folder when it is missing.
 #include <string>
 #include <vector>
 

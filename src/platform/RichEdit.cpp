@@ -219,7 +219,8 @@ std::string TRichEdit::FontName() const { return font().family().toStdString(); 
 int TRichEdit::FontSize() const { return font().pointSize(); }
 
 void TRichEdit::LoadFromFile(const std::string& fileName) {
-  std::string bytes = ReadFileBytes(fileName, kLargestEditedFile);
+  TFileStamp stamp;
+  std::string bytes = ReadFileBytes(fileName, kLargestEditedFile, &stamp);
   lineBreak_ = DetectLineBreak(bytes);
   QByteArray raw = QByteArray::fromStdString(ToLf(bytes));
   // A byte-order mark stays in the text, so that saving writes it back.
@@ -231,9 +232,17 @@ void TRichEdit::LoadFromFile(const std::string& fileName) {
     encoding_ = TTextEncoding::Latin1;
   }
   setPlainText(text);
+  RememberFile(fileName, stamp);
 }
 
-void TRichEdit::SaveToFile(const std::string& fileName) const { WriteFileAtomic(fileName, FileBytes()); }
+void TRichEdit::SaveToFile(const std::string& fileName) {
+  TFileContent content = FileContent(fileName);
+  RememberFile(fileName, WriteFileAtomic(content.fileName, content.bytes, content.known));
+}
+
+TFileContent TRichEdit::FileContent(const std::string& fileName) const {
+  return {fileName, FileBytes(), knownFile_.StampFor(fileName)};
+}
 
 std::string TRichEdit::FileBytes() const {
   QString text = RawText(*document());

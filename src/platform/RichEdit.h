@@ -9,6 +9,7 @@
 
 #include "platform/StdCtrls.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
 
 namespace platform {
 
@@ -73,14 +74,20 @@ class TRichEdit : public TMemo {
   std::string FontName() const;
   int FontSize() const;
 
-  // Reads and writes the whole text as a file; SaveToFile writes through a temporary file and
+  // Reads and writes the whole text as a file; SaveToFile writes as WriteFileAtomic does and
   // raises EFCreateError when it fails, LoadFromFile raises EFOpenError, also for a file larger
   // than kLargestEditedFile: the text of a page takes a dozen times its file's size, and a line
-  // being laid out forty times its length.
+  // being laid out forty times its length. Both remember the file (KnownFile), and a save to it
+  // is refused with EFileChanged when another program has changed it since.
   void LoadFromFile(const std::string& fileName);
-  void SaveToFile(const std::string& fileName) const;
+  void SaveToFile(const std::string& fileName);
   // The bytes SaveToFile writes.
   std::string FileBytes() const;
+  // The text as a save to the file name writes it, checked against the known file.
+  TFileContent FileContent(const std::string& fileName) const;
+  // The file the text was last read from or written to, as it was then.
+  const TKnownFile& KnownFile() const { return knownFile_; }
+  void RememberFile(const std::string& fileName, const TFileStamp& stamp) { knownFile_ = {fileName, stamp}; }
   TTextEncoding Encoding() const { return encoding_; }
   const std::string& LineBreak() const { return lineBreak_; }
 
@@ -97,6 +104,7 @@ class TRichEdit : public TMemo {
   TEditLines lines_;
   TTextEncoding encoding_ = TTextEncoding::Utf8;
   std::string lineBreak_ = "\n";
+  TKnownFile knownFile_;
 };
 
 QColor ToQColor(unsigned color);  // 0x00BBGGRR to a Qt colour

@@ -2,6 +2,7 @@
 // String, number and file-name helpers of the platform layer. Free of Qt: the logic units of both
 // programs (file formats, code writers, decoders) build on these alone.
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,22 +47,82 @@ bool DeleteFile(const std::string& fileName);
 // True when both files exist and the first was last written before the second.
 bool IsOlderFile(const std::string& fileName, const std::string& than);
 
-// Whole-file byte I/O. WriteFileAtomic writes a temporary file in the same folder and renames it
-// over the target, so a failed write leaves the old file whole; it raises EFCreateError.
-// ReadFileBytes refuses a file longer than the largest size given, with EFOpenError: a device
-// such as /dev/zero never ends, and a file far larger than any the programs write would take
-// more memory than the machine has.
+// What a file on disk is: which file (device and inode), its size and its modification time. A
+// file another program has written or replaced since has another stamp; a missing one is not there.
+struct TFileStamp {
+  bool exists = false;
+  uint64_t device = 0, inode = 0;
+  int64_t size = 0, seconds = 0, nanoseconds = 0;
+  friend bool operator==(const TFileStamp&, const TFileStamp&) = default;
+};
+TFileStamp FileStamp(const std::string& fileName);  // of the file a symbolic link points to
+
+// A file as the program last read or wrote it.
+struct TKnownFile {
+  std::string fileName;
+  TFileStamp stamp;
+  // What a save to the name is to find on disk: the stamp for the known file, nothing for another.
+  std::optional<TFileStamp> StampFor(const std::string& name) const;
+};
+
+// A file its owner may not write (the mode says so, whoever saves) or this user may not write.
+class EFileReadOnly : public EFCreateError { using EFCreateError::EFCreateError; };
+
+// A file that another program changed on disk after the program read or last wrote it. Nothing
+// was written; the file as it now is can be accepted by saving again with Now() as its stamp.
+class EFileChanged : public EFCreateError {
+ public:
+  EFileChanged(const std::string& fileName, const TFileStamp& now);
+  const std::string& FileName() const { return fileName_; }
+  const TFileStamp& Now() const { return now_; }
+
+ private:
+  std::string fileName_;
+  TFileStamp now_;
+};
+
+// Whole-file byte I/O. ReadFileBytes refuses a file longer than the largest size given, with
+// EFOpenError: a device such as /dev/zero never ends, and a file far larger than any the programs
+// write would take more memory than the machine has. The stamp, when asked for, is that of the
+// file as it was opened.
 constexpr size_t kLargestReadFile = size_t{256} << 20;
-std::string ReadFileBytes(const std::string& fileName, size_t largest = kLargestReadFile);  // raises EFOpenError
-void WriteFileAtomic(const std::string& fileName, const std::string& bytes);
+std::string ReadFileBytes(const std::string& fileName, size_t largest = kLargestReadFile,
+                          TFileStamp* stamp = nullptr);  // raises EFOpenError
 
 struct TFileContent {
   std::string fileName, bytes;
+  // The file as the program read or last wrote it; the save is refused (EFileChanged) when the
+  // file on disk is another now (a file deleted since is simply made again). None: the file is
+  // written whatever it holds.
+  std::optional<TFileStamp> known = std::nullopt;
 };
-// Files that belong together are replaced together: every temporary file is written before the
-// first is renamed over its target, so a full disk or a refused write replaces none of them. The
-// EFCreateError raised says which of the files were replaced (none, unless a rename failed).
-void WriteFilesTogether(const std::vector<TFileContent>& files);
+
+// Every save of a user's file goes through these, and each returns the stamp of what it wrote.
+// - The file a symbolic link points to is written; the link stays a link.
+// - The new bytes go into a temporary file beside the real file, which is renamed over it, so a
+//   failed write leaves the old file whole. The temporary file has one name per file, so the next
+//   save replaces what an interrupted save left; a lock keeps two saves of one file apart.
+// - The replaced file's owner, group and mode are kept. Where the rename would lose them (this user
+//   may not give the file its owner or group) or part a file from its other hard links, the new
+//   bytes, once safe in the temporary file, are copied into the file itself.
+// - A read-only file is refused with EFileReadOnly, one changed on disk with EFileChanged, and
+//   anything that is not a regular file with EFCreateError, all before anything is written.
+TFileStamp WriteFileAtomic(const std::string& fileName, const std::string& bytes,
+                           std::optional<TFileStamp> known = std::nullopt);
+// Files that belong together are replaced together: every file is checked and every temporary
+// file written before the first is renamed over its target, so a full disk or a refused write
+// replaces none of them. The EFCreateError raised says which of the files were replaced (none,
+// unless a rename failed). The stamps are in the order of the files.
+std::vector<TFileStamp> WriteFilesTogether(const std::vector<TFileContent>& files);
+
+// Makes the folder and the folders above it that are missing; raises EFCreateError naming the
+// folder that could not be made and why.
+void ForceDirectories(const std::string& folder);
+
+// The folder of the user's settings: $XDG_CONFIG_HOME, else .config in the home folder ($HOME, or
+// the password database's when HOME is not set). Relative values are no such folder and are passed
+// over, so the settings never depend on the folder a program was started from.
+std::string UserConfigFolder();
 
 // Replaces every "%s" in order with the arguments (the message tables use only %s and %d).
 std::string FormatText(const std::string& pattern, std::initializer_list<std::string> args);

@@ -243,7 +243,10 @@ TTabSheet* TEditorForm::OpenPage(const std::string& fileName, bool missingIsEmpt
   SetupPageEditor(sheet);
   SourceUpdating = true;
   try {
-    if (!missingIsEmpty || FileExists(fileName)) sheet->findChild<TRichEdit*>()->LoadFromFile(fileName);
+    TRichEdit& edit = *sheet->findChild<TRichEdit*>();
+    // A missing file is known as missing: one another program makes meanwhile is not overwritten unasked.
+    if (!missingIsEmpty || FileExists(fileName)) edit.LoadFromFile(fileName);
+    else edit.RememberFile(fileName, FileStamp(fileName));
   } catch (const Exception& failure) {
     // An empty page under the file's name would, once saved, write nothing over the file.
     delete sheet;
@@ -312,19 +315,27 @@ void TEditorForm::SelectPage(int index) {
 // ---- Saving ----
 
 // A page with a design frame is saved with its design file beside it: both files are replaced, or
-// neither is and the page stays modified.
+// neither is and the page stays modified. Either file changed by another program since the page
+// read or wrote it is overwritten only when the user says so.
 bool TEditorForm::SavePageFiles(int n, const std::string& fileName) {
   TRichEdit* edit = PageEditor(n);
+  auto* frame = qobject_cast<designer::TFrame*>(Page->Pages(n)->Tag());
   std::vector<TFileContent> files;
-  if (auto* frame = qobject_cast<designer::TFrame*>(Page->Pages(n)->Tag()))
-    files.push_back(designer::DesignFileContent(ExtractFilePath(fileName), *frame));
-  files.push_back({fileName, edit->FileBytes()});
+  if (frame != nullptr) files.push_back(designer::DesignFileContent(ExtractFilePath(fileName), *frame));
+  files.push_back(edit->FileContent(fileName));
+  std::vector<TFileStamp> stamps;
   try {
-    WriteFilesTogether(files);
+    auto accept = [&](const EFileChanged& changed) {
+      for (TFileContent& file : files)
+        if (file.fileName == changed.FileName()) file.known = changed.Now();
+    };
+    if (!SaveAskingOverChanges([&] { stamps = WriteFilesTogether(files); }, accept)) return false;
   } catch (const Exception& failure) {
     MessageDlg(failure.Message(), mtError, mbOK);
     return false;
   }
+  if (frame != nullptr) frame->FDesignFile = {files.front().fileName, stamps.front()};
+  edit->RememberFile(fileName, stamps.back());
   edit->SetModified(false);
   if (n == Page->currentIndex()) SetModifiedMarker(false);
   return true;

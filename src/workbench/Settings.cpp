@@ -1,6 +1,5 @@
 #include "workbench/Settings.h"
 
-#include <cstdlib>
 #include <variant>
 #include <vector>
 
@@ -163,15 +162,7 @@ platform::TPlaceKeys DeskTopPlaceKeys(TWindowPlace TWorkbenchSettings::*place) {
 }
 
 std::string SettingsFileName() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::string folder;
-  if (config != nullptr && config[0] != '\0') {
-    folder = config;
-  } else {
-    const char* home = std::getenv("HOME");
-    folder = std::string(home != nullptr ? home : ".") + "/.config";
-  }
-  return platform::IncludeTrailingPathDelimiter(folder) + "morvane/Morvane.ini";
+  return platform::IncludeTrailingPathDelimiter(platform::UserConfigFolder()) + "morvane/Morvane.ini";
 }
 
 TWorkbenchSettings ReadWorkbenchSettings(const TIniFile& ini, const std::string& fileFilter,

@@ -69,7 +69,7 @@ constexpr int kMaxFontSize = 1000;
 // main window's height is fixed and has no key.
 platform::TPlaceKeys DeskTopPlaceKeys(TWindowPlace TWorkbenchSettings::*place);
 
-// $XDG_CONFIG_HOME/morvane/Morvane.ini, with ~/.config when the variable is not set.
+// Morvane.ini in the folder "morvane" of the user's settings folder (platform::UserConfigFolder).
 std::string SettingsFileName();
 
 // Reads the values in the file's fixed order. `fileFilter` and `workingDir` are the defaults of

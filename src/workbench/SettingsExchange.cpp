@@ -130,8 +130,6 @@ void LoadSettingsFile() {
 void SaveSettingsFile() {
   platform::TIniFile ini(SettingsFileName());
   WriteWorkbenchSettings(ini, Collect());
-  std::error_code ignored;
-  std::filesystem::create_directories(platform::ExtractFileDir(ini.FileName()), ignored);
   ini.UpdateFile();
 }
 

@@ -72,20 +72,16 @@ inline void MakeEveryModellerWindow() {
   EditorAboutForm(), CompileMsgForm(), CodeViewerForm(), RunDialog(), GenerateLogForm(), TranslatorsForm();
 }
 
-class BothPrograms : public testsupport::ScriptedTest {
+// Both programs started, each with its main window shown.
+class BothProgramsStarted : public testsupport::ScriptedTest {
  protected:
   void SetUp() override {
     ScriptedTest::SetUp();
     workbench::CreateWorkbenchWindows();
     workbench::MainForm->Show();
-    designer::ObjInsForm->Show();
-    designer::ObjInsForm->SetBounds(0, 99, 170, 439);  // as the program places it at start-up
-    workbench::MainForm->forApplication1Click();  // a design surface, and the inspector's rows in use
-    MakeEveryWorkbenchWindow();
     modeller::RegisterConceptClasses();
     modeller::InitGlobals();
     modeller::CreateModellerWindows();
-    MakeEveryModellerWindow();
     modeller::MainForm->Show();
   }
   void TearDown() override {
@@ -93,5 +89,17 @@ class BothPrograms : public testsupport::ScriptedTest {
     modeller::DoneGlobals();
     workbench::DestroyWorkbenchWindows();
     ScriptedTest::TearDown();
+  }
+};
+
+class BothPrograms : public BothProgramsStarted {
+ protected:
+  void SetUp() override {
+    BothProgramsStarted::SetUp();
+    designer::ObjInsForm->Show();
+    designer::ObjInsForm->SetBounds(0, 99, 170, 439);  // as the program places it at start-up
+    workbench::MainForm->forApplication1Click();  // a design surface, and the inspector's rows in use
+    MakeEveryWorkbenchWindow();
+    MakeEveryModellerWindow();
   }
 };

@@ -801,6 +801,21 @@ void ZelvoryNewPageTakesTyping(Session& s) {
                 [](const std::string& text) { return text.find("class Typed {}") != std::string::npos; });
 }
 
+// File > Open from the main strip, "// typed" typed into the page, which takes the keys, and Ctrl+S:
+// the file the save reaches holds the line above the text it had.
+void OpenTypeAndSave(Session& s, Program& morvane, const std::string& fileName, const std::string& reached,
+                     const std::string& text) {
+  s.Activate(morvane.main);
+  s.ChooseFromMenu(morvane, {"Alt+F", "o"});
+  ChooseFile(s, morvane, "Open", fileName);
+  Window page = s.WaitForWindow(morvane, fileName);
+  ExpectFocusBack(s, page, "File > Open");
+  s.Type("// typed\n");
+  s.Key("Ctrl+S");
+  s.WaitForFile("the text typed after File > Open to be saved in " + reached, reached,
+                [&](const std::string& saved) { return saved == "// typed\n" + text; });
+}
+
 // New File (by menu and by its speed button) and File > Open from the main strip leave the keys with
 // the page they show; a second open starts in the folder the first one ended in.
 void MorvaneNewAndOpenFocusThePage(Session& s) {
@@ -816,15 +831,7 @@ void MorvaneNewAndOpenFocusThePage(Session& s) {
   Window page = s.WaitForWindow(morvane, "noname01.java");
   ExpectFocusBack(s, page, "File > New > New File");
   s.Type("class Typed {}");
-  s.Activate(morvane.main);
-  s.ChooseFromMenu(morvane, {"Alt+F", "o"});
-  ChooseFile(s, morvane, "Open", s.Work("sub/One.java"));
-  Window one = s.WaitForWindow(morvane, s.Work("sub/One.java"));
-  ExpectFocusBack(s, one, "File > Open");
-  s.Type("// typed\n");
-  s.Key("Ctrl+S");
-  s.WaitForFile("the text typed after File > Open to be saved", s.Work("sub/One.java"),
-                [](const std::string& text) { return text == "// typed\nclass One {}\n"; });
+  OpenTypeAndSave(s, morvane, s.Work("sub/One.java"), s.Work("sub/One.java"), "class One {}\n");
   s.Activate(morvane.main);
   s.ChooseFromMenu(morvane, {"Alt+F", "o"});
   ChooseFile(s, morvane, "Open", "Two.java");  // no folder: the one the last open ended in
@@ -905,6 +912,18 @@ void ZelvoryReplaceByTab(Session& s) {
   ExpectReplacedAndSaved(s);
 }
 
+// A page opened through a symbolic link, edited and saved by Ctrl+S: the edit goes into the file the
+// link points to, and the link stays a link.
+void MorvaneSaveThroughLink(Session& s) {
+  WriteMorvaneSettings(s);
+  std::filesystem::create_directories(s.Work("src"));
+  s.WriteFile(s.Work("src/Linked.java"), "class Linked {}\n");
+  std::filesystem::create_symlink("src/Linked.java", s.Work("Linked.java"));
+  Program& morvane = s.Start("morvane");
+  OpenTypeAndSave(s, morvane, s.Work("Linked.java"), s.Work("src/Linked.java"), "class Linked {}\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(s.Work("Linked.java"))) << "the save replaced the link by a file";
+}
+
 // ---- The table ------------------------------------------------------------------------------------
 
 struct DesktopCase {
@@ -943,6 +962,7 @@ const DesktopCase kCases[] = {
     {"MorvaneNewFormClearOfInspector", MorvaneNewFormClearOfInspector},
     {"MorvaneReplaceByTab", MorvaneReplaceByTab},
     {"ZelvoryReplaceByTab", ZelvoryReplaceByTab},
+    {"MorvaneSaveThroughLink", MorvaneSaveThroughLink},
 };
 
 // GoogleTest names a failed row by this.

@@ -1,5 +1,11 @@
 // String lists, settings files and atomic writes against real files.
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "TestSupport.h"
 #include "platform/IniFile.h"
@@ -32,6 +38,39 @@ TEST_F(PlatformFiles, FailedAtomicWriteKeepsOldFile) {
   EXPECT_THROW(WriteFileAtomic(folder + "/keep.txt", "new"), EFCreateError);
   testsupport::MakeFolderWritable(folder);
   EXPECT_EQ(ReadFile(folder + "/keep.txt"), "old");
+}
+
+// A save cut off halfway (here by the limit on a file's size, as a kill would cut it) leaves its
+// temporary file behind and the old file whole; the next save of that file takes it away.
+TEST_F(PlatformFiles, TheNextSaveRemovesWhatAnInterruptedSaveLeft) {
+  const std::string file = temp_.File("Hello.java");
+  WriteFile(file, "old\n");
+  const pid_t saver = fork();
+  if (saver == 0) {
+    const rlimit small{4096, 4096}, noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &small);
+    try {
+      WriteFileAtomic(file, std::string(size_t{1} << 20, 'x'));
+    } catch (...) {
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(saver, &status, 0), saver);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not cut off";
+  auto entries = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  ASSERT_GT(entries().size(), 2u) << "the cut-off save left nothing";
+  EXPECT_EQ(ReadFile(file), "old\n");
+  WriteFileAtomic(file, "new\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"Hello.java", "config"}));
+  EXPECT_EQ(ReadFile(file), "new\n");
 }
 
 // Reading stops at the largest size asked for, whatever the file claims: a device without an end

@@ -566,18 +566,20 @@ void TGraph::PasteClipboard() {
   Refresh();
 }
 
-void TGraph::SaveDesignPattern(const std::string& fileName) {
+platform::TFileStamp TGraph::SaveDesignPattern(const std::string& fileName,
+                                               std::optional<platform::TFileStamp> known) {
   SettleRead();
   TFileRider rider(fileName, rmWrite);
   rider.WriteInteger(NodeCount() + EdgeCount());
   for (const auto& node : nodes_) rider.WriteObject(node.get());
   for (const auto& edge : edges_) rider.WriteObject(edge.get());
-  rider.Save();
+  return rider.Save(known);
 }
 
-void TGraph::InsertDesignPattern(const std::string& fileName) {
+platform::TFileStamp TGraph::InsertDesignPattern(const std::string& fileName) {
   TFileRider rider(fileName, rmRead);
   InsertDesignPattern(rider);
+  return rider.Stamp();
 }
 
 void TGraph::InsertDesignPattern(TRider& rider) {

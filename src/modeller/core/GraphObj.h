@@ -182,8 +182,12 @@ class TGraph : public TStorable {
   void CopySelection();
   void CutSelection();
   void PasteClipboard();
-  void SaveDesignPattern(const std::string& fileName);
-  void InsertDesignPattern(const std::string& fileName);
+  // Writes every node and edge as a pattern file, refused (platform::EFileChanged) when the file is
+  // no longer the one known; returns the stamp of the file written.
+  platform::TFileStamp SaveDesignPattern(const std::string& fileName,
+                                         std::optional<platform::TFileStamp> known = std::nullopt);
+  // Returns the stamp of the pattern file read.
+  platform::TFileStamp InsertDesignPattern(const std::string& fileName);
   void InsertDesignPattern(TRider& rider);  // the text of a pattern file already in a rider
 
   void PaintBoxMouseDown(TMouseButton button, TShiftState shift, int x, int y);

@@ -197,10 +197,12 @@ TFileRider::TFileRider(const std::string& fileName, int mode) : fileName_(fileNa
     return;
   }
   if (!platform::FileExists(fileName)) throw ERiderError("File not found.");
-  SetText(platform::ReadFileBytes(fileName));
+  SetText(platform::ReadFileBytes(fileName, platform::kLargestReadFile, &stamp_));
 }
 
-void TFileRider::Save() const { platform::WriteFileAtomic(fileName_, Text()); }
+platform::TFileStamp TFileRider::Save(std::optional<platform::TFileStamp> known) const {
+  return platform::WriteFileAtomic(fileName_, Text(), known);
+}
 
 void TClipBoardRider::Clear() {
   count_ = 0;

@@ -169,10 +169,15 @@ class TFileRider : public TRider {
  public:
   TFileRider(const std::string& fileName, int mode);
   const std::string& FileName() const { return fileName_; }
-  void Save() const;  // raises platform::EFCreateError
+  // The file read, as it was when it was read.
+  const platform::TFileStamp& Stamp() const { return stamp_; }
+  // Writes the text as every save does (platform::WriteFileAtomic), refused when the file is no
+  // longer the one known; raises platform::EFCreateError. Returns the stamp of the file written.
+  platform::TFileStamp Save(std::optional<platform::TFileStamp> known = std::nullopt) const;
 
  private:
   std::string fileName_;
+  platform::TFileStamp stamp_;
 };
 
 // The diagram clipboard: a rider and the number of objects written to it since Clear.

@@ -1,7 +1,5 @@
 #include "modeller/model/Globals.h"
 
-#include <cstdlib>
-
 #include "modeller/model/Concepts.h"
 #include "modeller/model/ModelIndex.h"
 
@@ -12,6 +10,7 @@ std::unique_ptr<TGraph> TheGraph;
 std::string DesignTitle;
 std::string DesignAuthor;
 std::string ModelFileName;
+platform::TKnownFile ModelFile;
 platform::TStringList DesignComments;
 std::string PackageName;
 std::string PackagePath;
@@ -86,15 +85,7 @@ bool IsIdentifierPart(char c) { return IsIdentifierStart(c) || (c >= '0' && c <=
 }  // namespace
 
 std::string SettingsFileName() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::string folder;
-  if (config != nullptr && config[0] != '\0') {
-    folder = config;
-  } else {
-    const char* home = std::getenv("HOME");
-    folder = std::string(home != nullptr ? home : ".") + "/.config";
-  }
-  return platform::IncludeTrailingPathDelimiter(folder) + "zelvory/zelvory.ini";
+  return platform::IncludeTrailingPathDelimiter(platform::UserConfigFolder()) + "zelvory/zelvory.ini";
 }
 
 platform::TIniFile& SettingsIniFile() {
@@ -107,6 +98,7 @@ void InitGlobals() {
   DesignTitle.clear();
   DesignAuthor.clear();
   ModelFileName.clear();
+  ModelFile = {};
   DesignComments.Clear();
   PackageName.clear();
   PackagePath.clear();
@@ -133,6 +125,7 @@ void DoneGlobals() {
   DesignTitle.clear();
   DesignAuthor.clear();
   ModelFileName.clear();
+  ModelFile = {};
   DesignComments.Clear();
   PackageName.clear();
   PackagePath.clear();
@@ -148,6 +141,7 @@ void NewModel() {
   DesignTitle.clear();
   DesignAuthor.clear();
   ModelFileName.clear();
+  ModelFile = {};
   DesignComments.Clear();
 }
 
@@ -171,7 +165,7 @@ void SaveModel() { SaveModel(ModelFileName); }
 void SaveModel(const std::string& fileName) {
   TFileRider rider(fileName, rmWrite);
   WriteModel(rider);
-  rider.Save();
+  ModelFile = {fileName, rider.Save(ModelFile.StampFor(fileName))};
   ModelFileName = fileName;
   if (TheGraph != nullptr) TheGraph->Modified = false;
 }
@@ -179,6 +173,7 @@ void SaveModel(const std::string& fileName) {
 void LoadModel(const std::string& fileName) {
   TFileRider rider(fileName, rmRead);
   LoadModel(rider, fileName);
+  ModelFile = {fileName, rider.Stamp()};
 }
 
 void LoadModel(TRider& rider, const std::string& fileName) {
@@ -191,6 +186,7 @@ void LoadModel(TRider& rider, const std::string& fileName) {
   PackageImports = std::move(model.Imports);
   TheGraph = std::move(model.Graph);
   ModelFileName = fileName;
+  ModelFile = {};
 }
 
 bool IsDirectSuperclass(const TGraph* graph, const TObj* super, const TObj* sub) {

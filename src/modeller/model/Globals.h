@@ -20,6 +20,9 @@ extern std::unique_ptr<TGraph> TheGraph;
 extern std::string DesignTitle;
 extern std::string DesignAuthor;
 extern std::string ModelFileName;  // empty while the design is unnamed
+// The model file as it was last read or written; a save over it once another program has changed
+// it raises platform::EFileChanged.
+extern platform::TKnownFile ModelFile;
 extern platform::TStringList DesignComments;
 extern std::string PackageName;
 extern std::string PackagePath;
@@ -42,7 +45,7 @@ extern platform::TColor EditorColor;
 // Warnings of the last code generation.
 extern platform::TStringList GenerateWarnings;
 
-// $XDG_CONFIG_HOME/zelvory/zelvory.ini (~/.config when the variable is not set).
+// zelvory.ini in the folder "zelvory" of the user's settings folder (platform::UserConfigFolder).
 std::string SettingsFileName();
 // The settings file, opened on first use or by InitGlobals.
 platform::TIniFile& SettingsIniFile();
@@ -57,7 +60,8 @@ void DoneGlobals();
 void NewModel();
 // Writes the design to ModelFileName; the diagram counts as unmodified afterwards.
 void SaveModel();
-// Writes the design to the file, which becomes ModelFileName once it is written whole.
+// Writes the design to the file, which becomes ModelFileName once it is written whole. Raises
+// platform::EFileChanged when it is the model file and another program has changed it since.
 void SaveModel(const std::string& fileName);
 // Reads a model file. The design values and the diagram are replaced only when the whole file was
 // read; a failed load leaves the current model and ModelFileName as they were. The new diagram is

@@ -402,12 +402,16 @@ void TEditorForm::FileOpenItemClick() {
   UpdateMenus();
 }
 
-// A failed write shows the error and leaves the page's text, name and modified state as they were.
+// A failed write shows the error and leaves the page's text, name and modified state as they were;
+// so does a No to overwriting another program's change of the file.
 bool TEditorForm::SaveActiveTo(const std::string& path) {
   TEditSheet* sheet = ActiveSheet();
   if (sheet == nullptr) return false;
   try {
-    sheet->SaveFile(path);
+    auto accept = [sheet](const platform::EFileChanged& changed) {
+      sheet->Memo->RememberFile(changed.FileName(), changed.Now());
+    };
+    if (!platform::SaveAskingOverChanges([&] { sheet->SaveFile(path); }, accept)) return false;
   } catch (const platform::Exception& error) {
     platform::Application()->ShowException(error);
     return false;

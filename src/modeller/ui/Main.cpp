@@ -7,7 +7,6 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 
 #include "modeller/model/Concepts.h"
 #include "modeller/model/Globals.h"
@@ -497,12 +496,14 @@ void TMainForm::LoadSettings() {
 }
 
 void TMainForm::SaveSettings() {
+  StoreSettings();
+  SettingsIniFile().UpdateFile();
+}
+
+void TMainForm::StoreSettings() {
   TMainFormPlace place{Left(), Top(), Width(), Height(), isMaximized()};
   WriteMainFormPlace(SettingsIniFile(), place);
   WriteModellerOptions(SettingsIniFile(), CurrentOptions());
-  std::error_code ignored;
-  std::filesystem::create_directories(ExtractFileDir(SettingsIniFile().FileName()), ignored);
-  SettingsIniFile().UpdateFile();
 }
 
 void TMainForm::ApplyOptions() {
@@ -560,12 +561,13 @@ bool TMainForm::SaveAs() {
   return true;
 }
 
-bool TMainForm::SaveModel() {
-  return Reported([] { modeller::SaveModel(); });
-}
+bool TMainForm::SaveModel() { return SaveModel(ModelFileName); }
 
+// Another program's change to the model file is overwritten only when the user says so.
 bool TMainForm::SaveModel(const std::string& fileName) {
-  return Reported([&fileName] { modeller::SaveModel(fileName); });
+  bool saved = false;
+  auto accept = [](const EFileChanged& changed) { ModelFile.stamp = changed.Now(); };
+  return Reported([&] { saved = SaveAskingOverChanges([&] { modeller::SaveModel(fileName); }, accept); }) && saved;
 }
 
 // A failed read leaves the current model as it was.
@@ -589,24 +591,34 @@ void TMainForm::FormCloseQuery(bool& canClose) {
   }
 }
 
+// The tool windows put their places into the settings as they close, and the file is written once
+// for all: a file that cannot be written is told once.
 void TMainForm::FormClose(TCloseAction& action) {
   (void)action;
-  Reported([this] { SaveSettings(); });
+  StoreSettings();
   CloseToolWindows();
+  Reported([] { SettingsIniFile().UpdateFile(); });
 }
 
 void TMainForm::FileExitClick() { close(); }
 
 // ---- Patterns ---------------------------------------------------------------------------------
 
+// A pattern file read or written before is overwritten, once another program has changed it, only
+// when the user says so.
 void TMainForm::PatternsSaveAsDesignPatternClick() {
   if (!SavePatternDialog->Execute()) return;
-  TheGraph->SaveDesignPattern(SavePatternDialog->FileName);
+  const std::string fileName = SavePatternDialog->FileName;
+  std::optional<TFileStamp> known;
+  if (auto found = patternFiles_.find(fileName); found != patternFiles_.end()) known = found->second;
+  SaveAskingOverChanges([&] { patternFiles_[fileName] = TheGraph->SaveDesignPattern(fileName, known); },
+                        [&](const EFileChanged& changed) { known = changed.Now(); });
 }
 
 void TMainForm::PatternsInsertDesignPatternClick() {
   if (!OpenPatternDialog->Execute()) return;
-  ReportedFor(OpenPatternDialog->FileName, [this] { TheGraph->InsertDesignPattern(OpenPatternDialog->FileName); });
+  const std::string fileName = OpenPatternDialog->FileName;
+  ReportedFor(fileName, [&] { patternFiles_[fileName] = TheGraph->InsertDesignPattern(fileName); });
   FitDrawingArea();
 }
 

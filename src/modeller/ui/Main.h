@@ -3,6 +3,7 @@
 // nine creation handlers and shows the current diagram on its paint box; its menus, tool bars and
 // keys run the model, pattern, edit and print commands and open the other windows.
 #include <QScrollArea>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -93,6 +94,8 @@ class TMainForm : public platform::TForm {
 
   void LoadSettings();
   void SaveSettings();
+  // Puts the main window's place and the options into the settings, without writing the file.
+  void StoreSettings();
   void ApplyOptions();
   // Makes the drawing area hold every box; true when it was resized while shown, which draws it
   // anew.
@@ -145,6 +148,7 @@ class TMainForm : public platform::TForm {
     platform::TSpeedButton* button;
   };
   std::vector<HandlerButton> handlerButtons_;
+  std::map<std::string, platform::TFileStamp> patternFiles_;  // pattern files as last read or written
   int normalLeft_ = 0, normalTop_ = 0, normalWidth_ = 0, normalHeight_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "modeller/ui/ToolPlace.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "modeller/model/Globals.h"
@@ -45,9 +44,7 @@ void WriteToolPlace(const platform::TForm& form, const TToolPlace& place) {
     ini.WriteInteger(place.section, kHeightKey, form.Height());
   }
   ini.WriteBool(place.section, kVisibleKey, mainWindowClosing && form.isVisible());
-  std::error_code ignored;
-  std::filesystem::create_directories(platform::ExtractFileDir(ini.FileName()), ignored);
-  ini.UpdateFile();
+  if (!mainWindowClosing) ini.UpdateFile();  // the closing main window writes the file for all
 }
 
 bool ToolPlaceVisible(const TToolPlace& place) {

@@ -20,9 +20,9 @@ inline constexpr TToolPlace kTranslatorsPlace{"Translators", false};
 // usable on the screen, and values no window can take are reported (by the main window's first
 // showing for a window made at start-up).
 void ReadToolPlace(platform::TForm& form, const TToolPlace& place);
-// Writes the same keys and updates the settings file, making its folder when needed. The window is
-// saved open only when it is shown while the main window closes it: one the user closed stays closed
-// at the next start.
+// Writes the same keys and updates the settings file (the closing main window writes it once for
+// all its windows). The window is saved open only when it is shown while the main window closes it:
+// one the user closed stays closed at the next start.
 void WriteToolPlace(const platform::TForm& form, const TToolPlace& place);
 // Set while the main window closes the tool windows.
 void SetMainWindowClosing(bool closing);

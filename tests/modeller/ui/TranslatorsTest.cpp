@@ -136,6 +136,7 @@ TEST_F(Translators, PlacesAreReadWhenMadeAndWrittenWhenClosed) {
   SetMainWindowClosing(true);
   translators.close();
   SetMainWindowClosing(false);
+  SettingsIniFile().UpdateFile();  // as the closing main window does, once for all its windows
   platform::TIniFile written(SettingsFileName());
   EXPECT_EQ(written.ReadInteger("CodeViewer", "Left", 0), 35);
   EXPECT_EQ(written.ReadInteger("CodeViewer", "Top", 0), 45);

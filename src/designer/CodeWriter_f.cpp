@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -292,18 +293,29 @@ std::string RescueFolder(const std::string& fileName) {
   return platform::IncludeTrailingPathDelimiter(std::filesystem::current_path().string());
 }
 
-void SaveRescueCopy(const platform::TRichEdit& edit, const std::string& folder) {
+// False, said in a message, when the copy cannot be written.
+bool SaveRescueCopy(const platform::TRichEdit& edit, const std::string& folder) {
   std::string rescue = folder + "$Morvane.tmp";
   try {
     platform::WriteFileAtomic(rescue, edit.FileBytes());
   } catch (const platform::Exception& failure) {
-    platform::MessageBox("   Can not save this file as   \r   " + rescue + "   \r\r   " + failure.Message() + "   ",
+    platform::MessageBox("   Can not save this file as   \r   " + rescue + "   \r\r   " + failure.Message() +
+                             "   \r\r   This file stays open without its design.   ",
                          GetVersionText(), platform::mtError, platform::mbOK);
-    return;
+    return false;
   }
   platform::MessageBox("   This file was saved as $Morvane.tmp in   \r   " + folder + "   " +
                            "   You better not reload this file until it is fixed.   ",
                        GetVersionText(), platform::mtInformation, platform::mbOK);
+  return true;
+}
+
+// Leaves the design tools and the inspector as a closed design page does.
+void ForgetPageDesign() {
+  workbench::TMainForm& main = *workbench::MainForm;
+  main.UnSelect1Click();
+  main.EnableDesignTools();
+  ObjInsForm->ClearInspector();
 }
 
 // Closes the frame's page without saving; its frame stays alive for the caller.
@@ -313,18 +325,51 @@ void ClosePageUnsaved(int page) {
   editor.PageEditor(page)->SetModified(false);
   editor.Page->Pages(page)->SetTag(nullptr);
   editor.ClosePage();
-  workbench::TMainForm& main = *workbench::MainForm;
-  main.UnSelect1Click();
-  main.EnableDesignTools();
-  ObjInsForm->ClearInspector();
+  ForgetPageDesign();
   if (editor.GetPageCount() > 0) return;
   // With the last page gone, the commands that need a page go off, as after a close.
+  workbench::TMainForm& main = *workbench::MainForm;
   main.EnableFileCommands(false);
   main.UpdateClipboardCommands();
   main.EnableUndoCommand(false);
   main.EnableSearchCommands(false);
   main.EnableRunCommands(false);
 }
+
+// A page whose text is nowhere else stays open, unsaved, without the design it no longer matches.
+void KeepPageWithoutDesign(int page) {
+  workbench::TEditorForm& editor = *workbench::EditorForm;
+  editor.Page->Pages(page)->SetTag(nullptr);
+  editor.PageEditor(page)->SetModified(true);
+  ForgetPageDesign();
+  if (editor.Page->currentIndex() == page) editor.PageChange();
+}
+
+// The frames whose recovery is under way: its question runs an event loop, in which a write may
+// reach the frame again (an inspector editor commits as the question takes the focus).
+std::vector<const TFrame*>& FramesInRecovery() {
+  static std::vector<const TFrame*> frames;
+  return frames;
+}
+
+bool InRecovery(const TFrame* frame) {
+  const std::vector<const TFrame*>& frames = FramesInRecovery();
+  return std::find(frames.begin(), frames.end(), frame) != frames.end();
+}
+
+class TRecoveryScope {
+ public:
+  explicit TRecoveryScope(const TFrame* frame) : frame_(frame) { FramesInRecovery().push_back(frame); }
+  ~TRecoveryScope() {
+    std::vector<const TFrame*>& frames = FramesInRecovery();
+    frames.erase(std::find(frames.begin(), frames.end(), frame_));
+  }
+  TRecoveryScope(const TRecoveryScope&) = delete;
+  TRecoveryScope& operator=(const TRecoveryScope&) = delete;
+
+ private:
+  const TFrame* frame_;
+};
 
 // Nothing may reach the frame once its page is gone; it is freed when control is back in the
 // event loop, after the writers and handlers still on the stack have returned.
@@ -419,35 +464,43 @@ void RenameClassCode(int kind, const std::string& oldName, const std::string& ne
 // ---- Write protocol ----
 
 void WriteFrameSource(TFrame* frame, const std::function<void()>& writer, bool sourceUpdating) {
-  if (frame == nullptr) return;
-  if (!workbench::MarkerLost) {
-    if (!ActivateFrameSource(frame)) return;
-    QPointer<platform::TRichEdit> edit = ActivePage();
-    int caret = edit->SelStart();
-    {
-      TSourceUpdatingScope updating(sourceUpdating);
-      workbench::EditorForm->ProgramWrite(*edit, writer);
-    }
-    workbench::EditorForm->UpdateCaretStatus();
-    workbench::EditorForm->SetModifiedMarker(true);
-    if (edit != nullptr) edit->SetSelStart(caret);
+  // A marker lost by another write is recovered by that write, for its own page.
+  if (frame == nullptr || workbench::MarkerLost || InRecovery(frame) || !ActivateFrameSource(frame)) return;
+  QPointer<platform::TRichEdit> edit = workbench::EditorForm->PageEditor(PageIndexOf(frame));
+  int caret = edit->SelStart();
+  {
+    TSourcePageScope writing(*edit);
+    TSourceUpdatingScope updating(sourceUpdating);
+    workbench::EditorForm->ProgramWrite(*edit, writer);
   }
+  workbench::EditorForm->UpdateCaretStatus();
+  workbench::EditorForm->SetModifiedMarker(true);
+  if (edit != nullptr) edit->SetSelStart(caret);
   if (workbench::MarkerLost) RecoverLostMarkers(frame);
 }
 
 void RecoverLostMarkers(TFrame* frame) {
   workbench::MarkerLost = false;
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  if (frame == nullptr) return;
-  int page = PageIndexOf(frame);
-  if (page >= 0) {
-    std::string folder = RescueFolder(workbench::EditorForm->GetPageFileName(page));
-    if (platform::MessageBox(kLostMarkerQuestion, "Fatal error", platform::mtError, platform::mbYesNo) ==
-        platform::mrYes)
-      SaveRescueCopy(*workbench::EditorForm->PageEditor(page), folder);
-    ClosePageUnsaved(page);
+  if (frame == nullptr || InRecovery(frame)) return;
+  QPointer<TFrame> recovered = frame;
+  TRecoveryScope recovering(frame);
+  // Each box runs an event loop, after which the page is found again by itself: its index may move.
+  QPointer<platform::TTabSheet> sheet = frame->FSourcePage.data();
+  workbench::TEditorForm& editor = *workbench::EditorForm;
+  bool rescue = !sheet.isNull() && platform::MessageBox(kLostMarkerQuestion, "Fatal error", platform::mtError,
+                                                        platform::mbYesNo) == platform::mrYes;
+  bool keepPage = false;
+  if (rescue && !sheet.isNull()) {
+    int page = editor.Page->indexOf(sheet.data());
+    keepPage = !SaveRescueCopy(*editor.PageEditor(page), RescueFolder(editor.GetPageFileName(page)));
   }
-  ReleaseFrame(frame);
+  if (!sheet.isNull()) {
+    int page = editor.Page->indexOf(sheet.data());
+    if (keepPage) KeepPageWithoutDesign(page);
+    else ClosePageUnsaved(page);
+  }
+  if (!recovered.isNull()) ReleaseFrame(recovered);
 }
 
 // ---- Value helpers ----

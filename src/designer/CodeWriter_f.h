@@ -35,11 +35,14 @@ void RenameClassCode(int kind, const std::string& oldName, const std::string& ne
 
 // Runs writer on the frame's source: the frame's page made active, the caret kept, the status bar
 // refreshed and the page shown modified. With sourceUpdating the editor ignores the edits as its
-// own. A marker lost before or during the write ends in RecoverLostMarkers for this frame.
+// own, and the line routines hold to that page throughout. A marker lost during the write ends in
+// RecoverLostMarkers for this frame. Nothing is written while another write's lost marker waits for
+// its recovery, nor to a frame whose recovery runs.
 void WriteFrameSource(TFrame* frame, const std::function<void()>& writer, bool sourceUpdating);
 
-// Offers to save the frame's source as "$Morvane.tmp" in its folder, then closes its page unsaved.
-// The frame is cut loose from every pointer to it and freed once its callers have returned.
+// Offers to save the frame's source as "$Morvane.tmp" in its folder, then closes its page unsaved;
+// a copy that cannot be written leaves the page open, unsaved, without its design. The frame is cut
+// loose from every pointer to it and freed once its callers have returned.
 void RecoverLostMarkers(TFrame* frame);
 
 // ---- Component lines ----

@@ -511,7 +511,7 @@ void SaveDesignFile(const std::string& folder, TFrame& frame) {
   frame.FDesignFile = {file.fileName, platform::WriteFileAtomic(file.fileName, file.bytes, file.known)};
 }
 
-TFrame* LoadDesignFile(const std::string& folder, const std::string& name) {
+TFrame* LoadDesignFile(const std::string& folder, const std::string& name, platform::TTabSheet& sourcePage) {
   const std::string fileName = folder + name + ".jfm";
   platform::TFileStamp stamp;
   std::optional<TDesign> design = ReadDesignFile(fileName, stamp);
@@ -531,11 +531,16 @@ TFrame* LoadDesignFile(const std::string& folder, const std::string& name) {
     ReportUnreadable(fileName, failure.Message());
     return nullptr;
   }
-  platform::TTabSheet* sheet = workbench::EditorForm->Page->ActivePage();
-  sheet->SetTag(frame);
-  frame->FSourcePage = sheet;
+  sourcePage.SetTag(frame);
+  frame->FSourcePage = &sourcePage;
   frame->FDesignFile = {fileName, stamp};
-  main.FPageFrame = frame;
+  if (workbench::EditorForm->Page->ActivePage() == &sourcePage) main.FPageFrame = frame;
+  // Another frame activated while this one was built (a picture loads in an event loop) made
+  // itself current: the frame just read is the one the inspector goes on with.
+  if (main.FCurrentFrame != frame) {
+    main.FCurrentFrame = frame;
+    FillComboBox1();
+  }
   frame->KeepFrameGeometry();
   frame->ShowMenuBar();
   ObjInsForm->SelectComponent(frame);

@@ -8,6 +8,10 @@
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 
+namespace platform {
+class TTabSheet;
+}
+
 namespace designer {
 
 class TFrame;
@@ -22,8 +26,8 @@ platform::TFileContent DesignFileContent(const std::string& folder, TFrame& fram
 // be written raises platform::EFCreateError.
 void SaveDesignFile(const std::string& folder, TFrame& frame);
 // Reads folder + name + ".jfm" and builds its frame, which becomes the current frame, attached to
-// the active editor page, shown and selected in the inspector. A file that cannot be read or is
-// damaged is reported and leaves no frame behind: the result is then null.
-TFrame* LoadDesignFile(const std::string& folder, const std::string& name);
+// the editor page of its source, shown and selected in the inspector. A file that cannot be read or
+// is damaged is reported and leaves no frame behind: the result is then null.
+TFrame* LoadDesignFile(const std::string& folder, const std::string& name, platform::TTabSheet& sourcePage);
 
 }  // namespace designer

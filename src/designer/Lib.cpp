@@ -1,6 +1,7 @@
 #include "designer/Lib.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -596,7 +597,22 @@ std::string StripLiterals(const std::string& line) {
 
 // ---- Line routines on the active editor page ----
 
+namespace {
+
+// The pages held by the scopes alive, the innermost last.
+std::vector<QPointer<platform::TRichEdit>>& HeldPages() {
+  static std::vector<QPointer<platform::TRichEdit>> pages;
+  return pages;
+}
+
+}  // namespace
+
+TSourcePageScope::TSourcePageScope(platform::TRichEdit& page) { HeldPages().emplace_back(&page); }
+
+TSourcePageScope::~TSourcePageScope() { HeldPages().pop_back(); }
+
 platform::TRichEdit* ActivePage() {
+  if (!HeldPages().empty()) return HeldPages().back().data();
   return workbench::EditorForm != nullptr ? workbench::EditorForm->ActiveEditor() : nullptr;
 }
 

@@ -216,8 +216,19 @@ std::string StripLiterals(const std::string& line);
 
 // ---- Line routines on the active editor page ----
 
-// The active editor page; nullptr when there is none.
+// The active editor page; nullptr when there is none. While a TSourcePageScope lives, its page.
 platform::TRichEdit* ActivePage();
+
+// Holds the line routines to one page while a write or an open runs, whichever page the editor
+// shows meanwhile: a window activated in an event loop the work runs (a message box, a picture
+// loading) brings its own page to the front. A held page that goes leaves the routines none.
+class TSourcePageScope {
+ public:
+  explicit TSourcePageScope(platform::TRichEdit& page);
+  ~TSourcePageScope();
+  TSourcePageScope(const TSourcePageScope&) = delete;
+  TSourcePageScope& operator=(const TSourcePageScope&) = delete;
+};
 // Notes that a marker line of the generated source is missing; false, for the caller to return.
 bool LoseMarker();
 // First line holding text, -1 when none (or no page).

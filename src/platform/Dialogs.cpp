@@ -83,7 +83,10 @@ int RunLiveBox(const ModalRequest& request, TMsgDlgType type, unsigned buttons) 
 int ShowBox(ModalRequest request, TMsgDlgType type, unsigned buttons) {
   for (const ButtonInfo& info : kButtons)
     if (buttons & info.bit) request.buttons.push_back(info.label);
-  if (auto answer = ModalService::Instance().Take(request)) return answer->result;
+  if (auto answer = ModalService::Instance().Take(request)) {
+    if (answer->fill) answer->fill(nullptr);
+    return answer->result;
+  }
   return RunLiveBox(request, type, buttons);
 }
 

@@ -34,7 +34,8 @@ struct ModalAnswer {
   std::string fileName;  // the file chosen in an open or save dialog
   int filterIndex = 0;   // the filter entry chosen (1-based); 0 keeps the dialog's own
   // Runs on the dialog or form before the request returns, so a test can fill its controls the way
-  // a user would have before pressing the button of `result`.
+  // a user would have before pressing the button of `result`. For a message box it runs without a
+  // window: what reaches the program's other windows while the box is up.
   std::function<void(QWidget*)> fill;
 };
 

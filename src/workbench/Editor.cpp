@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -207,13 +208,13 @@ std::string TEditorForm::WithFilterExtension(const std::string& name, const TFil
   return name + ext;
 }
 
-void TEditorForm::OpenFileDialog() {
+std::string TEditorForm::OpenFileDialog() {
   if (GetPageCount() > 0) SelectFilterForExt(ExtractFileExt(ActiveFileName()));
   std::string name;
   for (;;) {
     if (!OpenDialog1->Execute()) {
       if (isVisible()) FocusActiveEditor();
-      return;
+      return {};
     }
     name = WithFilterExtension(OpenDialog1->FileName, *OpenDialog1);
     if (FileExists(name)) break;
@@ -223,27 +224,28 @@ void TEditorForm::OpenFileDialog() {
   if (open >= 0) {
     SelectPage(open);
     if (isVisible()) TakeTheKeys(ActiveEditor());
-    return;
+    return name;
   }
-  OpenPage(name, false);
+  bool opened = OpenPage(name, false);
   OpenDialog1->InitialDir.clear();
+  return opened ? name : std::string();
 }
 
-void TEditorForm::OpenFileByName(const std::string& fileName) {
+bool TEditorForm::OpenFileByName(const std::string& fileName) {
   int open = FindOpenFile(fileName);
   if (open >= 0) {
     SelectPage(open);
-    return;
+    return true;
   }
-  OpenPage(fileName, true);
+  return OpenPage(fileName, true);
 }
 
-TTabSheet* TEditorForm::OpenPage(const std::string& fileName, bool missingIsEmpty) {
+bool TEditorForm::OpenPage(const std::string& fileName, bool missingIsEmpty) {
   TTabSheet* sheet = Page->AddPage(ExtractFileName(fileName));
   SetupPageEditor(sheet);
+  TRichEdit& edit = *sheet->findChild<TRichEdit*>();
   SourceUpdating = true;
   try {
-    TRichEdit& edit = *sheet->findChild<TRichEdit*>();
     // A missing file is known as missing: one another program makes meanwhile is not overwritten unasked.
     if (!missingIsEmpty || FileExists(fileName)) edit.LoadFromFile(fileName);
     else edit.RememberFile(fileName, FileStamp(fileName));
@@ -252,19 +254,23 @@ TTabSheet* TEditorForm::OpenPage(const std::string& fileName, bool missingIsEmpt
     delete sheet;
     SourceUpdating = false;
     MessageDlg(failure.Message(), mtError, mbOK);
-    return nullptr;
+    return false;
   }
-  ColorComments(*sheet->findChild<TRichEdit*>());
+  ColorComments(edit);
   Page->SetActivePageIndex(Page->indexOf(sheet));
   FFileNames.Add(fileName);
   ShowIfHidden();
-  TakeTheKeys(ActiveEditor());
-  RunDesignFileHook(sheet, fileName);
-  return sheet;
+  TakeTheKeys(&edit);
+  return RunDesignFileHook(*sheet, fileName);
 }
 
-void TEditorForm::RunDesignFileHook(TTabSheet* sheet, const std::string& fileName) {
-  std::string link = LowerCase(ExtractFileExt(fileName)) == ".java" ? FormLinkName() : std::string();
+// Every step works on the page being opened: another design's frame that the window system
+// activates meanwhile (the design's pictures load in an event loop) brings its own page to the front.
+bool TEditorForm::RunDesignFileHook(TTabSheet& sheet, const std::string& fileName) {
+  QPointer<TTabSheet> opened = &sheet;
+  TRichEdit& edit = *sheet.findChild<TRichEdit*>();
+  std::string link = LowerCase(ExtractFileExt(fileName)) == ".java" ? FormLinkName(edit) : std::string();
+  QPointer<designer::TFrame> lost;
   if (!link.empty()) {
     std::string folder = ExtractFilePath(fileName);
     std::string designFile = folder + link + ".jfm";
@@ -273,24 +279,35 @@ void TEditorForm::RunDesignFileHook(TTabSheet* sheet, const std::string& fileNam
       MessageDlg(FormatText("The design file %s is missing.\rThe source is opened as plain text.", {designFile}),
                  mtWarning, mbOK);
     } else {
-      ProgramWrite(*sheet->findChild<TRichEdit*>(), [&] {
-        if (designer::TFrame* frame = designer::LoadDesignFile(folder, link)) {
+      designer::TSourcePageScope opening(edit);
+      ProgramWrite(edit, [&] {
+        if (designer::TFrame* frame = designer::LoadDesignFile(folder, link, sheet)) {
           designer::UpgradeGeneratedSource(fileName, link, frame->FrameId);
-          frame->RaiseMarkers();
+          if (MarkerLost) lost = frame;
+          else frame->RaiseMarkers();
         }
       });
     }
   }
-  // Whatever the design link holds, the page ends up editable and unmodified.
+  // Whatever the design link holds, the page ends up editable, unmodified and in front.
   SourceUpdating = false;
-  sheet->findChild<TRichEdit*>()->SetModified(false);
+  if (opened.isNull()) return false;
+  edit.SetModified(false);
+  Page->SetActivePageIndex(Page->indexOf(opened.data()));
   PageChange();
+  // An older source without the place its upgrade needs cannot take the design's writes.
+  if (!lost.isNull()) designer::RecoverLostMarkers(lost);
+  return !opened.isNull();
 }
 
 std::string TEditorForm::FormLinkName() {
   TRichEdit* edit = ActiveEditor();
-  if (edit == nullptr || edit->Lines().Count() < 1) return {};
-  std::string line = edit->Lines()[0];
+  return edit != nullptr ? FormLinkName(*edit) : std::string();
+}
+
+std::string TEditorForm::FormLinkName(TRichEdit& edit) {
+  if (edit.Lines().Count() < 1) return {};
+  std::string line = edit.Lines()[0];
   if (line.size() <= 6 || line.find("// {$R ") == std::string::npos) return {};
   std::string name = line.substr(7);
   size_t end = name.find(".JFM}");
@@ -583,9 +600,9 @@ bool TEditorForm::ShowPageOfFile(const std::string& fileName) {
     MessageDlg(FormatText("There is no\r %s .\r", {fileName}), mtWarning, mbOK);
     return false;
   }
-  OpenFileByName(fileName);
+  if (!OpenFileByName(fileName)) return false;
   MainForm->RemoveReopenItem(fileName);
-  return FindOpenFile(fileName) >= 0;
+  return true;
 }
 
 void TEditorForm::MessageWindow1Click() {

@@ -49,8 +49,10 @@ class TEditorForm : public platform::TForm {
 
   // Pages.
   void NewNonamePage(const std::string& ext);
-  void OpenFileDialog();
-  void OpenFileByName(const std::string& fileName);
+  // The dialog gives the name of the file whose page it opened or showed, "" when none; opening by
+  // name gives whether the file's page is open.
+  std::string OpenFileDialog();
+  bool OpenFileByName(const std::string& fileName);
   bool SaveFile();
   bool SaveFileAs();
   bool SavePage(int n);
@@ -73,7 +75,7 @@ class TEditorForm : public platform::TForm {
   int GetPageCount() const { return Page->count(); }
   std::string GetPageFileName(int n) const { return FFileNames.Get(n); }
   bool IsPageModified(int n) const;
-  std::string FormLinkName();
+  std::string FormLinkName();  // of the active page
   platform::TRichEdit* ActiveEditor() const;
   platform::TRichEdit* PageEditor(int n) const;
   std::string ActiveFileName() const;  // the active page's full file name, "" without pages
@@ -202,8 +204,10 @@ class TEditorForm : public platform::TForm {
  private:
   platform::TTabSheet* ActiveSheet() const { return Page->ActivePage(); }
   void SetupPageEditor(platform::TTabSheet* sheet);
-  platform::TTabSheet* OpenPage(const std::string& fileName, bool missingIsEmpty);
-  void RunDesignFileHook(platform::TTabSheet* sheet, const std::string& fileName);
+  // False when the page could not be opened, or was closed again for its lost markers.
+  bool OpenPage(const std::string& fileName, bool missingIsEmpty);
+  bool RunDesignFileHook(platform::TTabSheet& sheet, const std::string& fileName);
+  std::string FormLinkName(platform::TRichEdit& edit);
   TErrorPlace ErrorPlaceOfMessage(int index) const;
   std::string MessageFileName(const std::string& named) const;
   // Makes the file's page the active one, opening the file when no page holds it; false, told, when

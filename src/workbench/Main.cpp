@@ -277,10 +277,8 @@ void TMainForm::FormShow() {
   const TStringList& reopen = EditorForm->OpenFileList();
   if (reopen.Count() > 0) {
     TStringList files = reopen;
-    for (const std::string& name : files.Lines()) {
-      EditorForm->OpenFileByName(name);
-      RemoveReopenItem(EditorForm->ActiveFileName());
-    }
+    for (const std::string& name : files.Lines())
+      if (EditorForm->OpenFileByName(name)) RemoveReopenItem(name);
   } else {
     NewEditorFile("java");
   }
@@ -563,13 +561,13 @@ void TMainForm::NewHTMLfileClick() { NewEditorFile("html"); }
 
 void TMainForm::OpenFile1Click() {
   EditorForm->SelectFilterForExt(".java");
-  EditorForm->OpenFileDialog();
+  std::string opened = EditorForm->OpenFileDialog();
   if (PageCount() > 0) {
     EnableFileCommands(true);
     EnableSearchCommands(true);
     EnableRunCommands(true);
-    RemoveReopenItem(EditorForm->ActiveFileName());
   }
+  if (!opened.empty()) RemoveReopenItem(opened);
 }
 
 void TMainForm::SaveFile1Click() {

@@ -108,7 +108,7 @@ class DesignFileTest : public SurfaceTest {
   // Reads a design file into the active page, as the editor does when it opens a source.
   TFrame* Load(const std::string& name) {
     Main().NewJavafileClick();
-    return LoadDesignFile(platform::IncludeTrailingPathDelimiter(temp_.Path()), name);
+    return LoadDesignFile(platform::IncludeTrailingPathDelimiter(temp_.Path()), name, *Editor().Page->ActivePage());
   }
   int FrameCount() { return static_cast<int>(Main().findChildren<TFrame*>().size()); }
 };

@@ -122,7 +122,8 @@ class HostileGifTest : public InspectorTest {
     platform::WriteFileAtomic(temp_.File("Form1.jfm"), design);
     AnswerMessages(messages);
     Main().NewJavafileClick();
-    TFrame* frame = LoadDesignFile(platform::IncludeTrailingPathDelimiter(temp_.Path()), "Form1");
+    TFrame* frame =
+        LoadDesignFile(platform::IncludeTrailingPathDelimiter(temp_.Path()), "Form1", *Editor().Page->ActivePage());
     return frame != nullptr ? frame->findChild<TImage*>("Image1") : nullptr;
   }
 };

@@ -3,19 +3,23 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <filesystem>
+#include <functional>
 
 #include "../workbench/WorkbenchFixture.h"
 #include "designer/CodeWriter_f.h"
 #include "designer/FormDesigner_f.h"
 #include "designer/Lib.h"
 #include "designer/ObjIns.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
 
 using namespace platform;
 
 namespace {
 
 class LostMarkerTest : public WorkbenchTest {
- protected:
+ public:
+  std::string File(const std::string& name) const { return temp_.File(name); }
   // A new application form saved as Calc.java in the test's folder.
   designer::TFrame* SavedForm() {
     Main().forApplication1Click();
@@ -43,7 +47,97 @@ class LostMarkerTest : public WorkbenchTest {
   static void FreeDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
+// One way a recovery meets the rest of the program: it loses a marker of Calc.java while another
+// design (`other`) is open, answers the rescue question with Yes, and gives the text the rescue
+// copy must hold.
+struct TRescueCase {
+  const char* name;
+  std::string (*lose)(LostMarkerTest& test, QPointer<designer::TFrame>& other);
+};
+
+QPointer<designer::TFrame> NewApplet() {
+  workbench::MainForm->forApplet1Click();
+  return workbench::MainForm->FCurrentFrame.data();
+}
+
+// Calc.java saved, another design made, and Calc's page active again without its handleEvent() end.
+QPointer<designer::TFrame> LostForm(LostMarkerTest& test, QPointer<designer::TFrame>& other) {
+  QPointer<designer::TFrame> lost = test.SavedForm();
+  other = NewApplet();
+  workbench::EditorForm->SelectPage(workbench::EditorForm->Page->indexOf(lost->FSourcePage));
+  test.DeleteLineHolding("// End of handleEvent()");
+  return lost;
+}
+
+void AnswerYesWhile(const std::function<void()>& meanwhile) {
+  platform::ModalService::Instance().Queue(ModalAnswer{mrYes, {}, 0, [=](QWidget*) { meanwhile(); }});
+  platform::ModalService::Instance().Queue(mrOk);
+}
+
+// The inspector's editor commits again as the question takes the focus from it.
+std::string WrittenAgainWhileAsked(LostMarkerTest& test, QPointer<designer::TFrame>& other) {
+  QPointer<designer::TFrame> lost = LostForm(test, other);
+  AnswerYesWhile([&test, lost] { test.RenameThroughProtocol(lost); });
+  return test.RenameThroughProtocol(lost);
+}
+
+// A page before the lost one closes while the question is up: the lost page's index moves.
+std::string EarlierPageClosedWhileAsked(LostMarkerTest& test, QPointer<designer::TFrame>& other) {
+  QPointer<designer::TFrame> lost = LostForm(test, other);
+  AnswerYesWhile([] {
+    workbench::EditorForm->SelectPage(0);
+    workbench::EditorForm->ClosePage();
+  });
+  return test.RenameThroughProtocol(lost);
+}
+
+// A source of the first release without the line its upgrade goes above, opened by name.
+std::string OpenedWithoutItsUpgradePlace(LostMarkerTest& test, QPointer<designer::TFrame>& other) {
+  test.SavedForm();
+  workbench::EditorForm->ClosePage();
+  std::string source;
+  for (const std::string& line : platform::SplitLines(testsupport::ReadFile(test.File("Calc.java"))))
+    if (line.find("paint()") == std::string::npos && line.find("if (fForm_Create)") == std::string::npos)
+      source += line + "\n";
+  testsupport::WriteFile(test.File("Calc.java"), source);
+  other = NewApplet();
+  platform::ModalService::Instance().Queue(mrOk);  // the upgrade's notice
+  AnswerYesWhile([] {});
+  EXPECT_FALSE(workbench::EditorForm->OpenFileByName(test.File("Calc.java")));
+  return source;
+}
+
+class RescueTest : public LostMarkerTest, public ::testing::WithParamInterface<TRescueCase> {};
+
+void PrintTo(const TRescueCase& row, std::ostream* out) { *out << row.name; }
+
 }  // namespace
+
+// However the recovery meets the rest of the program, it asks once, rescues the text of the page
+// whose markers were lost, closes that page alone, and the other design goes on taking writes.
+TEST_P(RescueTest, ClosesOnlyTheLostPageAndRescuesItsText) {
+  QPointer<designer::TFrame> other;
+  const std::string expected = GetParam().lose(*this, other);
+  EXPECT_EQ(testsupport::ReadFile(temp_.File("$Morvane.tmp")), expected);
+  EXPECT_EQ(Editor().FindOpenFile(temp_.File("Calc.java")), -1);
+  int questions = 0;
+  for (const platform::ModalRequest& request : Modal().Log()) questions += request.caption == "Fatal error";
+  EXPECT_EQ(questions, 1);
+  EXPECT_FALSE(workbench::MarkerLost);
+  ASSERT_FALSE(other.isNull());
+  ASSERT_NE(other->FSourcePage, nullptr);
+  const std::string name = other->Name();
+  designer::WriteFrameSource(other, [&] { designer::RenameClassCode(201, name, "Other"); }, false);
+  ASSERT_NE(other->FSourcePage, nullptr);
+  EXPECT_EQ(Editor().PageEditor(Editor().Page->indexOf(other->FSourcePage))->Lines()[6],
+            "public class Other extends Applet");
+}
+
+INSTANTIATE_TEST_SUITE_P(LostMarkers, RescueTest,
+                         ::testing::Values(TRescueCase{"WrittenAgainWhileAsked", WrittenAgainWhileAsked},
+                                           TRescueCase{"EarlierPageClosedWhileAsked", EarlierPageClosedWhileAsked},
+                                           TRescueCase{"OpenedWithoutItsUpgradePlace", OpenedWithoutItsUpgradePlace}),
+                         [](const ::testing::TestParamInfo<TRescueCase>& info) { return info.param.name; });
 
 TEST_F(LostMarkerTest, WriteKeepsTheCaretAndMarksThePageModified) {
   designer::TFrame* frame = SavedForm();
@@ -113,18 +207,26 @@ TEST_F(LostMarkerTest, AnsweringNoWritesNoCopyButStillClosesThePage) {
   EXPECT_TRUE(frame.isNull());
 }
 
-TEST_F(LostMarkerTest, FailedRescueIsReportedWithItsPathAndThePageStillCloses) {
+TEST_F(LostMarkerTest, FailedRescueIsReportedWithItsPathAndThePageStaysOpenWithoutItsDesign) {
   QPointer<designer::TFrame> frame = SavedForm();
   DeleteLineHolding("// End of handleEvent()");
   ASSERT_TRUE(testsupport::MakeFolderReadOnly(temp_.Path()));
   Modal().Queue(mrYes);
   Modal().Queue(mrOk);
-  RenameThroughProtocol(frame);
+  std::string pageAtFailure = RenameThroughProtocol(frame);
   testsupport::MakeFolderWritable(temp_.Path());
   EXPECT_NE(LastMessage().find(temp_.File("$Morvane.tmp")), std::string::npos);
+  EXPECT_NE(LastMessage().find("This file stays open without its design."), std::string::npos);
   EXPECT_EQ(LastMessage().find("was saved"), std::string::npos);
   EXPECT_FALSE(FileExists(temp_.File("$Morvane.tmp")));
-  EXPECT_EQ(Editor().FindOpenFile(temp_.File("Calc.java")), -1);
+  // The text is nowhere else: the page keeps it, unsaved, as plain text.
+  int page = Editor().FindOpenFile(temp_.File("Calc.java"));
+  ASSERT_GE(page, 0);
+  EXPECT_EQ(Editor().PageEditor(page)->Lines().Text(), pageAtFailure);
+  EXPECT_TRUE(Editor().IsPageModified(page));
+  EXPECT_EQ(Editor().Page->Pages(page)->Tag(), nullptr);
+  EXPECT_EQ(Main().FCurrentFrame, nullptr);
+  EXPECT_EQ(Main().FPageFrame, nullptr);
   FreeDeferred();
   EXPECT_TRUE(frame.isNull());
 }

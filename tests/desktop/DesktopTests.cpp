@@ -132,11 +132,14 @@ void WriteZelvorySettings(Session& s, bool editorOverMain = false) {
 }
 
 // The workbench's settings: its three windows well inside the screen (the inspector at its least
-// width), the main strip clear of the place where a new form opens, Hello.java open, and anything
-// further.
-void WriteMorvaneSettings(Session& s, const std::string& more = {}) {
+// width), the main strip clear of the place where a new form opens, the files of the work folder
+// open (as stored: the last one opens first), and anything further.
+void WriteMorvaneSettings(Session& s, const std::string& more = {},
+                          const std::vector<std::string>& openFiles = {"Hello.java"}) {
   s.WriteFile(s.Work("Hello.java"), kHelloJava);
   s.WriteFile(s.Work("Hello.class"), "");  // compiled already, so a run starts at once
+  std::string list;
+  for (const std::string& name : openFiles) list += s.Work(name) + "|";
   s.WriteFile(s.SettingsFile("morvane"),
               "[Desk Top]\nMainFormLeft=10\nMainFormTop=10\nMainFormWidth=800\n"
               "ObjInsFormLeft=" +
@@ -144,7 +147,7 @@ void WriteMorvaneSettings(Session& s, const std::string& more = {}) {
                   "\nObjInsFormWidth=267\nObjInsFormHeight=400\n"
               "EditorFormLeft=220\nEditorFormTop=200\nEditorFormWidth=600\nEditorFormHeight=400\n"
               "[Preferences]\nSave Desktop=0\n[Editor Files]\nList=" +
-                  s.Work("Hello.java") + "|\n" + more);
+                  list + "\n" + more);
 }
 
 // ---- Steps shared by the cases -------------------------------------------------------------------
@@ -584,6 +587,61 @@ void MorvaneResizeButtonByHandle(Session& s) {
         << "the design file's Button block has no line \"" << line << "\":\n" << button;
 }
 
+// Two design pages the workbench wrote, a further frame and an application form whose picture
+// loads while the frame opened first takes the focus, reopened at start-up: no message box, each
+// frame answers as a design surface, and a caption typed into the inspector for it is written into
+// its own page, which is saved and compiles.
+void MorvaneDesignsReopenedAtStartUp(Session& s) {
+  for (const char* name : {"HandForm.java", "HandForm.jfm", "InfoFrame.java", "InfoFrame.jfm"})
+    s.WriteFile(s.Work(name), s.ReadFile(std::string(DESKTOP_DATA_DIR "/designer/") + name));
+  s.WriteFile(s.Work("anim.gif"), s.ReadFile(DESKTOP_DATA_DIR "/gif/anim.gif"));
+  WriteMorvaneSettings(s, {}, {"HandForm.java", "InfoFrame.java"});
+  Program& morvane = s.Start("morvane");
+  Window inspector = s.WaitForWindow(morvane, "Object Inspector");
+  for (const char* form : {"InfoFrame", "HandForm"}) s.WaitForWindow(morvane, form);
+  s.Settle(morvane, "the start-up");
+  for (const char* box : {"Information", "Fatal error"})
+    EXPECT_FALSE(s.HasWindow(morvane, box)) << "the start-up showed \"" << box << "\"";
+
+  // Both forms hold Button1 at (20, 20), 75 x 25; moved by 10 pixels right and down it stands at
+  // (30, 30), which the source gives with the window metrics (caption 19, border 4) added.
+  const std::string movedButton = "Button1.reshape(34,53+MenuBarHeight,75,25);";
+  // The middle of the inspector's Caption value, the second row of a frame's properties.
+  constexpr Point kCaptionCell{180, 84};
+  for (const std::string form : {"InfoFrame", "HandForm"}) {
+    Window frame = s.WaitForWindow(morvane, form);
+    s.Activate(frame);
+    Rect surface = s.x.ClientArea(frame);
+    Point button{surface.x + 57, surface.y + 32};
+    s.x.Drag(button, {button.x + 10, button.y + 10});
+    s.Settle(morvane, "the drag of " + form + "'s Button1");
+    s.x.Click({surface.x + surface.width - 20, surface.y + surface.height - 20});  // the frame itself
+    s.Settle(morvane, "the click on " + form);
+    Rect cells = s.x.ClientArea(inspector);
+    s.x.Click({cells.x + kCaptionCell.x, cells.y + kCaptionCell.y});
+    s.Settle(morvane, "the click on the Caption row");
+    s.Key("Ctrl+A");
+    s.Type("Reopened " + form);
+    s.Key("Return");
+    s.Activate(frame);
+    s.Key("F12");  // the editor, on the frame's page
+    Window editor = s.WaitForWindow(morvane, s.Work(form + ".java"));
+    s.WaitFor("the editor to show " + form + ".java with the focus", [&] { return s.x.Active() == editor; });
+    s.Key("Ctrl+S");
+    s.WaitForFile(form + ".java saved with its Button moved and its caption", s.Work(form + ".java"),
+                  [&](const std::string& text) {
+                    return text.find("setTitle(\"Reopened " + form + "\");") != std::string::npos &&
+                           text.find(movedButton) != std::string::npos;
+                  });
+  }
+  EXPECT_EQ(s.ReadFile(s.Work("HandForm.java")).find("InfoFrame"), std::string::npos);
+  EXPECT_EQ(s.ReadFile(s.Work("InfoFrame.java")).find("HandForm"), std::string::npos);
+  // The stage's javac is a fake that only logs: the real compiler judges the saved sources.
+  const std::string compile =
+      "cd '" + s.Work("") + "' && /usr/bin/javac -nowarn HandForm.java InfoFrame.java > javac.out 2>&1";
+  EXPECT_EQ(std::system(compile.c_str()), 0) << "the saved sources do not compile:\n" << s.ReadFile(s.Work("javac.out"));
+}
+
 // ---- Places of a first start --------------------------------------------------------------------
 
 void ExpectWhollyOnScreen(Session& s, Window window) {
@@ -950,6 +1008,7 @@ const DesktopCase kCases[] = {
     {"MorvaneInspectorPlaceKept", MorvaneInspectorPlaceKept},
     {"MorvanePasteWithEmptyClipboard", MorvanePasteWithEmptyClipboard},
     {"MorvaneResizeButtonByHandle", MorvaneResizeButtonByHandle},
+    {"MorvaneDesignsReopenedAtStartUp", MorvaneDesignsReopenedAtStartUp},
     {"ZelvoryFirstStartOnScreen", ZelvoryFirstStartOnScreen},
     {"MorvaneFirstStartOnScreen", MorvaneFirstStartOnScreen},
     {"MorvaneGotoLineOverEditor", MorvaneGotoLineOverEditor},

@@ -60,6 +60,22 @@ class PropertyCommitTest : public InspectorTest {
     if (then != platform::mrNone) Modal().Queue(then);
     Inspector().miniDots1Click();
   }
+  // Gives the selected menu bar, through its menu designer, one menu holding one item.
+  void DesignMenu(const std::string& menuCaption, const std::string& itemCaption) {
+    OpenRow("Items");
+    Modal().Queue(platform::ModalAnswer{platform::mrOk, {}, 0, [=](QWidget* w) {
+                                          auto& d = *static_cast<TMenuDesigner*>(w);
+                                          d.MenuTree->setCurrentItem(d.MenuTree->topLevelItem(0));
+                                          d.NewItemB->click();
+                                          QTreeWidgetItem* menu = d.MenuTree->topLevelItem(0)->child(0);
+                                          menu->setText(0, QString::fromStdString(menuCaption));
+                                          d.MenuTree->setCurrentItem(menu);
+                                          d.NewItemB->click();
+                                          menu->child(0)->setText(0, QString::fromStdString(itemCaption));
+                                          d.OkButton->click();
+                                        }});
+    Inspector().miniDots1Click();
+  }
   // Every component of the design file has its declaration, caption and place in the page, and the
   // page declares no other.
   void ExpectPageMatchesDesignFile(const std::string& designFile) {
@@ -242,19 +258,7 @@ TEST_F(PropertyCommitTest, RenamedComponentMenuBarAndClassStillCompile) {
   Drop(ckMenuBar, {130, 250});
   Main().FSelectedTool = ptNoTool;
   Inspector().SelectComponent(Frame().MMB);
-  OpenRow("Items");
-  Modal().Queue(platform::ModalAnswer{platform::mrOk, {}, 0, [](QWidget* w) {
-                                        auto& d = *static_cast<TMenuDesigner*>(w);
-                                        d.MenuTree->setCurrentItem(d.MenuTree->topLevelItem(0));
-                                        d.NewItemB->click();
-                                        QTreeWidgetItem* file = d.MenuTree->topLevelItem(0)->child(0);
-                                        file->setText(0, "File");
-                                        d.MenuTree->setCurrentItem(file);
-                                        d.NewItemB->click();
-                                        file->child(0)->setText(0, "Open");
-                                        d.OkButton->click();
-                                      }});
-  Inspector().miniDots1Click();
+  DesignMenu("File", "Open");
   ASSERT_NE(FindMenuItem("MenuBar1File0Open0"), nullptr);
   Frame().MenuItemClick(FindMenuItem("MenuBar1File0Open0"));
 
@@ -613,19 +617,7 @@ TEST_F(PropertyCommitTest, EveryCaptionOnTheSurfaceIsDrawnAsTheRunningProgramSho
   Drop(ckMenuBar, {130, 250});
   Main().FSelectedTool = ptNoTool;
   Inspector().SelectComponent(Frame().MMB);
-  OpenRow("Items");
-  Modal().Queue(platform::ModalAnswer{platform::mrOk, {}, 0, [](QWidget* w) {
-                                        auto& d = *static_cast<TMenuDesigner*>(w);
-                                        d.MenuTree->setCurrentItem(d.MenuTree->topLevelItem(0));
-                                        d.NewItemB->click();
-                                        QTreeWidgetItem* menu = d.MenuTree->topLevelItem(0)->child(0);
-                                        menu->setText(0, "File & Edit");
-                                        d.MenuTree->setCurrentItem(menu);
-                                        d.NewItemB->click();
-                                        menu->child(0)->setText(0, "Save & Quit");
-                                        d.OkButton->click();
-                                      }});
-  Inspector().miniDots1Click();
+  DesignMenu("File & Edit", "Save & Quit");
   const auto* bar = Frame().findChild<TMenuBar*>();
   ASSERT_TRUE(bar != nullptr && bar->Items.size() == 1 && bar->Items[0]->Count() == 1);
   for (const platform::TMenuItem* item : {bar->Items[0], bar->Items[0]->Items(0)}) {

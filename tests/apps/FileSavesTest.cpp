@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <set>
 
 #include "BothPrograms.h"
@@ -167,6 +168,9 @@ struct TSaveCase {
   TPlace place;
   const char* placeName;
 };
+
+// ctest lists a case by its name rather than its bytes.
+void PrintTo(const TSaveCase& save, std::ostream* out) { *out << save.writer.name << ' ' << save.placeName; }
 
 std::vector<TSaveCase> SaveCases() {
   const std::vector<TWriter> writers = {

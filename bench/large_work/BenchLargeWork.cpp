@@ -280,7 +280,7 @@ const char* const kModelActions[] = {"first File > Open until drawn", "File > Op
 TModelFigures TimeModel(const fs::path& folder, int classes, bool throughX) {
   TModellerSession session(folder);
   std::string file = session.MakeModel(classes);
-  TModelFigures figures{classes, session.ModelExtent(), {}};
+  TModelFigures figures{classes, session.ModelExtent(), {}, {}};
   figures.times.push_back(session.Open(file));
   figures.times.push_back(MedianTime([&] { return session.Open(file); }));
   // Select All always starts from nothing selected, and the deselect from everything selected.

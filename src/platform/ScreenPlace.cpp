@@ -25,8 +25,9 @@ TRect TitleBarOnScreen(const TRect& window, const TRect& available, int titleHei
 
 bool Reachable(const TRect& window, const TRect& available) {
   // In 64 bits: a place read from a damaged file may lie near the ends of the integers.
-  long long across = std::min<long long>(window.Right, available.Right) - std::max<long long>(window.Left, available.Left);
-  long long down = std::min<long long>(window.Bottom, available.Bottom) - std::max<long long>(window.Top, available.Top);
+  using Wide = long long;
+  Wide across = std::min<Wide>(window.Right, available.Right) - std::max<Wide>(window.Left, available.Left);
+  Wide down = std::min<Wide>(window.Bottom, available.Bottom) - std::max<Wide>(window.Top, available.Top);
   return across >= kReachableGrip && down >= kReachableGrip;
 }
 

@@ -164,12 +164,22 @@ TEST_F(Translators, TheWindowHasOneSizeHoweverItIsMade) {
     Main().Show();
   };
   const std::string placed = "[Translators]\nLeft=60\nTop=70\n";
+  auto fromTheMenu = [&](const std::string& settings) {
+    return [&, settings] {
+      startWith(settings);
+      Main().ToolsTranslators->Click();
+    };
+  };
   const std::pair<std::string, std::function<void()>> ways[] = {
-      {"from the menu", [&] { startWith(""); Main().ToolsTranslators->Click(); }},
-      {"from the tool button", [&] { startWith(""); Main().TranslatorsButton->Click(); }},
-      {"from the menu with a stored place", [&] { startWith(placed + "Visible=0\n"); Main().ToolsTranslators->Click(); }},
+      {"from the menu", fromTheMenu("")},
+      {"from the tool button", [&] {
+         startWith("");
+         Main().TranslatorsButton->Click();
+       }},
+      {"from the menu with a stored place", fromTheMenu(placed + "Visible=0\n")},
       {"restored at start-up", [&] { startWith(placed + "Visible=1\n"); }},
   };
+
   std::vector<std::pair<int, int>> sizes;
   for (const auto& [way, make] : ways) {
     make();

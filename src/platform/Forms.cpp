@@ -189,18 +189,40 @@ void TForm::MoveFrameTo(int left, int top) {
 // few lines.
 constexpr QSize kLeastClient(120, 60);
 
-void TForm::KeepUsableOnScreen() {
+namespace {
+
+// The screen a place is on: the one whose available area holds most of the frame, else the one
+// under its title bar, else the main window's.
+QScreen* ScreenOfPlace(const TRect& frame, const QWidget* asking, int titleHeight) {
+  const QRect place(QPoint(frame.Left, frame.Top), QPoint(frame.Right - 1, frame.Bottom - 1));
+  QScreen* most = nullptr;
+  long long mostArea = 0;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect shared = place.intersected(screen->availableGeometry());
+    const long long area = static_cast<long long>(shared.width()) * shared.height();
+    if (shared.isEmpty() || area <= mostArea) continue;
+    most = screen;
+    mostArea = area;
+  }
+  if (most == nullptr)
+    most = QGuiApplication::screenAt(QPoint((frame.Left + frame.Right) / 2, frame.Top + titleHeight / 2));
+  return most != nullptr ? most : MainScreen(asking);
+}
+
+}  // namespace
+
+void TForm::KeepUsableOnScreen(bool sizeStored) {
   TRect frame{Left(), Top(), Left() + Width(), Top() + Height()};
-  QScreen* screen = QGuiApplication::screenAt(QPoint(Left() + Width() / 2, Top() + kTitleBarHeight / 2));
-  if (screen == nullptr) screen = MainScreen(this);
+  TRect available = ToTRect(ScreenOfPlace(frame, this, kTitleBarHeight)->availableGeometry());
   QSize least = kLeastClient.expandedTo(minimumSize()).expandedTo(minimumSizeHint()).boundedTo(maximumSize());
   TPoint leastFrame{least.width() + Width() - width(), least.height() + Height() - height()};
-  TRect place = UsableOnScreen(frame, ToTRect(screen->availableGeometry()), leastFrame, kTitleBarHeight);
+  TRect place = sizeStored ? UsableOnScreen(frame, available, leastFrame, kTitleBarHeight)
+                           : PlaceUsableOnScreen(frame, available, kTitleBarHeight);
   SetBounds(place.Left, place.Top, place.Right - place.Left, place.Bottom - place.Top);
 }
 
 void KeepStoredPlaceUsable(TForm& form, const TIniFile& ini, const TPlaceKeys& keys) {
-  form.KeepUsableOnScreen();
+  form.KeepUsableOnScreen(!keys.width.empty() || !keys.height.empty());
   const std::pair<const std::string&, int> used[] = {
       {keys.left, form.Left()}, {keys.top, form.Top()}, {keys.width, form.Width()}, {keys.height, form.Height()}};
   for (const auto& [key, value] : used)

@@ -109,8 +109,9 @@ class TForm : public QWidget {
   TFormStyle FormStyle = fsNormal;
 
   // Makes a place read from a settings file usable on the available area of its screen: no
-  // smaller than the window's least size, no larger than the area, its title bar on the area.
-  void KeepUsableOnScreen();
+  // smaller than the window's least size, no larger than the area (a size the file does not hold
+  // is the window's own and stays), and within the user's reach, else with its title bar on the area.
+  void KeepUsableOnScreen(bool sizeStored = true);
 
   void setVisible(bool visible) override;
 

@@ -23,6 +23,18 @@ TRect TitleBarOnScreen(const TRect& window, const TRect& available, int titleHei
   return MovedTo(window, left, top);
 }
 
+bool Reachable(const TRect& window, const TRect& available) {
+  // In 64 bits: a place read from a damaged file may lie near the ends of the integers.
+  using Wide = long long;
+  Wide across = std::min<Wide>(window.Right, available.Right) - std::max<Wide>(window.Left, available.Left);
+  Wide down = std::min<Wide>(window.Bottom, available.Bottom) - std::max<Wide>(window.Top, available.Top);
+  return across >= kReachableGrip && down >= kReachableGrip;
+}
+
+TRect PlaceUsableOnScreen(const TRect& window, const TRect& available, int titleHeight) {
+  return Reachable(window, available) ? window : TitleBarOnScreen(window, available, titleHeight);
+}
+
 TRect UsableOnScreen(const TRect& window, const TRect& available, TPoint least, int titleHeight) {
   int oldWidth = window.Right - window.Left, oldHeight = window.Bottom - window.Top;
   int width = std::max(least.X, std::min(oldWidth, available.Right - available.Left));
@@ -31,7 +43,7 @@ TRect UsableOnScreen(const TRect& window, const TRect& available, TPoint least, 
   if (width < oldWidth || height < oldHeight)
     sized = MovedTo(sized, Clamp(window.Left, available.Left, available.Right - width),
                     Clamp(window.Top, available.Top, available.Bottom - height));
-  return TitleBarOnScreen(sized, available, titleHeight);
+  return PlaceUsableOnScreen(sized, available, titleHeight);
 }
 
 TRect CentredOnScreen(const TRect& window, const TRect& available, int titleHeight) {

@@ -13,9 +13,21 @@ constexpr int kTitleBarGrip = 100;
 // it, for a narrower window).
 TRect TitleBarOnScreen(const TRect& window, const TRect& available, int titleHeight);
 
+// How much of a window, across and down, must lie on the available area for the user to find it
+// and take hold of it; a thinner strip is as good as lost.
+constexpr int kReachableGrip = 8;
+
+// Whether the frame and the available area share a square of kReachableGrip pixels: a place the
+// window manager lets a window take, partly off the screen, but within the user's reach.
+bool Reachable(const TRect& window, const TRect& available);
+
+// A frame of the user's reach keeps its place; any other is moved to have its title bar on the
+// available area (TitleBarOnScreen).
+TRect PlaceUsableOnScreen(const TRect& window, const TRect& available, int titleHeight);
+
 // A place read from a settings file made usable: the frame's size brought between `least` and the
-// available area's, then its title bar put on the area; a frame that had to be made smaller is put
-// wholly on the area, so that what lies at its left (a menu) is in reach.
+// available area's, then its place made usable (PlaceUsableOnScreen); a frame that had to be made
+// smaller is put wholly on the area, so that what lies at its left (a menu) is in reach.
 TRect UsableOnScreen(const TRect& window, const TRect& available, TPoint least, int titleHeight);
 
 // The frame centred on the available area, its title bar kept on it.

@@ -39,3 +39,17 @@ TEST(ScreenPlace, AWindowOpensOverItsOpenerWhollyOnTheScreen) {
   EXPECT_EQ(OverOpener({0, 0, 1400, 1100}, opener, kScreen), (TRect{0, 30, 1400, 1130}))
       << "a window larger than the screen";
 }
+
+TEST(ScreenPlace, AStoredPlaceWithinReachIsKeptAndOneOutOfReachComesBack) {
+  const platform::TPoint least{100, 60};
+  const struct {
+    TRect stored, used;
+    const char* what;
+  } rows[] = {
+      {{100, 7, 500, 307}, {100, 7, 500, 307}, "the title bar just above the screen"},
+      {{-392, 200, 8, 500}, {-392, 200, 8, 500}, "a strip as wide as a grip at the left"},
+      {{100, 1017, 500, 1317}, {100, 1001, 500, 1301}, "a strip thinner than a grip at the bottom"},
+      {{2000, 200, 2400, 500}, {1180, 200, 1580, 500}, "wholly off the screen"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(UsableOnScreen(row.stored, kScreen, least, kTitle), row.used) << row.what;
+}

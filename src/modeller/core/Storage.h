@@ -3,6 +3,7 @@
 // a value line per item) and are made again from it by class name through the class registry.
 // Model files, pattern files and the diagram clipboard all hold this text.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ class TStorable {
   TStorable& operator=(const TStorable&) = delete;
 
   TStorable* Owner() const { return owner_; }
+  // A number no other object of this run had before, so that a window keeping an object's address
+  // tells the object from a later one made at the same address.
+  std::uint64_t Serial() const { return serial_; }
   virtual std::string ClassName() const { return "TStorable"; }
   virtual void Store(TRider&) const {}
   virtual void Load(TRider&) {}
@@ -51,7 +55,13 @@ class TStorable {
   void SetOwner(TStorable* owner) { owner_ = owner; }
 
  private:
+  static std::uint64_t NextSerial() {
+    static std::uint64_t made = 0;
+    return ++made;
+  }
+
   TStorable* owner_;
+  std::uint64_t serial_ = NextSerial();
 };
 
 // Makes an object of class T with its owner and lets it join the owner. If joining fails, the

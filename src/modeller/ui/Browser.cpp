@@ -40,9 +40,15 @@ QIcon BrowserIcon(TBrowserImage image) {
   return QIcon(pixmap);
 }
 
+// A node keeps its element's address and serial number: the address finds the element while it is
+// in the model, the number tells it from a later element made at the same address.
+constexpr int kSerialRole = Qt::UserRole + 1;
+
 const TStorable* StoredElement(const QTreeWidgetItem* node) {
   return reinterpret_cast<const TStorable*>(node->data(0, Qt::UserRole).value<quintptr>());
 }
+
+std::uint64_t StoredSerial(const QTreeWidgetItem* node) { return node->data(0, kSerialRole).value<quint64>(); }
 
 // Whether the pointer is the address of a type of the model or of one of its members. Only
 // addresses are compared: the element the pointer once named may be gone.
@@ -58,11 +64,6 @@ const TStorable* FindInModel(const TStorable* wanted) {
       if (type->Methods(j) == wanted) return type->Methods(j);
   }
   return nullptr;
-}
-
-std::string NodeText(const TStorable& element) {
-  if (const auto* type = dynamic_cast<const TGenericType*>(&element)) return type->Name();
-  return dynamic_cast<const TElement&>(element).Declaration();
 }
 
 }  // namespace
@@ -144,6 +145,7 @@ QTreeWidgetItem* TBrowserForm::AddNode(QTreeWidgetItem* parent, const std::strin
   node->setText(0, QString::fromStdString(text));
   node->setIcon(0, BrowserIcon(BrowserImageOf(element)));
   node->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&element)));
+  node->setData(0, kSerialRole, QVariant::fromValue(quint64{element.Serial()}));
   return node;
 }
 
@@ -163,12 +165,13 @@ void TBrowserForm::CollapseButtonClick() { TypeTreeView->collapseAll(); }
 
 const TStorable* TBrowserForm::ElementOf(const QTreeWidgetItem* node) const {
   const TStorable* element = FindInModel(StoredElement(node));
-  if (element == nullptr || QString::fromStdString(NodeText(*element)) != node->text(0)) return nullptr;
+  if (element == nullptr || element->Serial() != StoredSerial(node)) return nullptr;
   return element;
 }
 
-// A node whose element was deleted, or replaced by a New or an Open, shows nothing: the tree is
-// rebuilt from the model as it is now.
+// A node whose element was renamed since the tree was built shows the element as it is now and
+// leaves the tree as the user left it. A node whose element was deleted, or replaced by a New or
+// an Open, shows nothing: the tree is rebuilt from the model as it is now.
 void TBrowserForm::TypeTreeViewClick() {
   CodeViewerForm()->Show();
   platform::TStringList text;

@@ -34,8 +34,8 @@ class TBrowserForm : public platform::TForm {
   void ExpandButtonClick();
   void CollapseButtonClick();
   void TypeTreeViewClick();
-  // The element of a node, only while it is still in the current model with the text the node
-  // shows; null otherwise.
+  // The element of a node, only while it is still in the current model, whatever text it has now;
+  // null otherwise.
   const TStorable* ElementOf(const QTreeWidgetItem* node) const;
 
  protected:

@@ -616,6 +616,41 @@ TEST_F(MainWindow, PlacesNoWindowCanTakeAreToldInOneMessage) {
   EXPECT_GE(BrowserForm()->Top(), screen.top());
 }
 
+// A place partly off the screen that the user can still reach, as a window manager lets a window
+// be dragged, is used as it is and told of nowhere.
+TEST_F(MainWindow, PlacesPartlyOffTheScreenAreUsedAsTheyAreWithoutAMessage) {
+  const QRect screen = Main().screen()->availableGeometry();
+  struct Row {
+    std::string section;
+    int left, top;
+    std::function<platform::TForm*()> window;
+  };
+  const std::vector<Row> rows = {
+      {"MainForm", 10, screen.top() - 23, [this] { return &Main(); }},  // the title bar just above the screen
+      {"Editor", screen.left() - 250, 100, [] { return EditorForm(); }},
+      {"CodeViewer", screen.right() - 150, screen.bottom() - 100, [] { return CodeViewerForm(); }},
+      {"Browser", 100, screen.top() - 200, [] { return BrowserForm(); }},
+      {"Translators", screen.left() - 150, screen.top() - 10, [] { return TranslatorsForm(); }},
+  };
+  std::string text;
+  for (const Row& row : rows)
+    text += "[" + row.section + "]\nLeft=" + std::to_string(row.left) + "\nTop=" + std::to_string(row.top) +
+            (row.section == "Translators" ? "" : "\nWidth=760\nHeight=500") + "\nVisible=1\n";
+  DestroyModellerWindows();
+  DoneGlobals();
+  std::filesystem::create_directories(temp_.File("config/zelvory"));
+  testsupport::WriteFile(SettingsFileName(), text);
+  Modal().Reset();
+  InitGlobals();
+  CreateModellerWindows();
+  Main().Show();
+  for (const platform::ModalRequest& request : Modal().Log()) ADD_FAILURE() << request.kind << ": " << request.text;
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.window()->Left(), row.left) << row.section;
+    EXPECT_EQ(row.window()->Top(), row.top) << row.section;
+  }
+}
+
 TEST_F(MainWindow, ClosingWritesTheSettingsFileInItsOrder) {
   Main().SetBounds(10, 20, 900, 640);
   EXPECT_TRUE(Main().close());

@@ -2,19 +2,28 @@
 // package and design information reaching the generated Java, and the browser.
 #include <QColorDialog>
 #include <QStandardPaths>
+#include <QTest>
 #include <filesystem>
 
 #include "ModellerFixture.h"
 #include "modeller/codegen/JavaGen.h"
+#include "modeller/ui/ArgIns.h"
+#include "modeller/ui/AttrIns.h"
 #include "modeller/ui/Browser.h"
+#include "modeller/ui/ClassIns.h"
+#include "modeller/ui/CnstrIns.h"
 #include "modeller/ui/CodeView.h"
 #include "modeller/ui/CompMsg.h"
+#include "modeller/ui/ConstIns.h"
 #include "modeller/ui/DirBrwsr.h"
 #include "modeller/ui/DsgnInfo.h"
 #include "modeller/ui/Editor.h"
 #include "modeller/ui/GenLog.h"
 #include "modeller/ui/ImptForm.h"
+#include "modeller/ui/IntfIns.h"
 #include "modeller/ui/JavaGen.h"
+#include "modeller/ui/MethIns.h"
+#include "modeller/ui/OperIns.h"
 #include "modeller/ui/Options.h"
 #include "modeller/ui/PackForm.h"
 #include "modeller/ui/SettingsFile.h"
@@ -269,6 +278,117 @@ TEST_F(ToolWindows, TheBrowserShowsTypesAndMembersAndForgetsDeletedOnes) {
   platform::TIniFile written(SettingsFileName());
   EXPECT_EQ(written.ReadInteger("Browser", "Top", 0), 30);
   EXPECT_EQ(written.ReadInteger("Browser", "Width", 0), 300);
+}
+
+// An element renamed in any inspector is still the node's element: a click on its node, which still
+// shows the old text until Update, shows the element as it is now and leaves the tree as it was.
+TEST_F(ToolWindows, ABrowserNodeShowsItsRenamedElementAndTheTreeStays) {
+  TJavaClass* account = AddClass("Account", 40);
+  TJavaAttribute* balance = AddAttribute(*account, "long", "balance");
+  auto* deposit = Make<TJavaMethod>(nullptr);
+  deposit->SetName("deposit");
+  account->AddMethod(deposit);
+  auto* constructor = Make<TJavaConstructor>(nullptr);
+  account->AddMethod(constructor);
+  auto* shape = Make<TJavaInterface>(&Graph());
+  shape->Place(300, 40, 300, 40);
+  shape->SetName("Shape");
+  auto* sides = Make<TJavaConstant>(nullptr);
+  sides->SetName("SIDES");
+  shape->AddAttribute(sides);
+  auto* area = Make<TJavaOperation>(nullptr);
+  area->SetName("area");
+  shape->AddMethod(area);
+  Main().ViewBrowser->Click();
+  BrowserForm()->ExpandButton->click();
+  QTreeWidget& tree = *BrowserForm()->TypeTreeView;
+  const std::vector<QTreeWidgetItem*> types{tree.topLevelItem(0), tree.topLevelItem(1)};
+  auto clickInTree = [&](QTreeWidgetItem* node) {
+    ClickInWindow(*tree.viewport(), tree.visualItemRect(node).center());
+    QApplication::processEvents();  // the click is handled once the tree's own mouse event is over
+  };
+  auto onClassList = [](platform::TListBox* TClassInspector::*list, void (TClassInspector::*open)(), int row) {
+    return [=] {
+      (ClassInspector()->*list)->setCurrentRow(row);
+      (ClassInspector()->*open)();
+    };
+  };
+  auto onInterfaceList = [](platform::TListBox* TInterfaceInspector::*list, void (TInterfaceInspector::*open)()) {
+    return [=] {
+      (InterfaceInspector()->*list)->setCurrentRow(0);
+      (InterfaceInspector()->*open)();
+    };
+  };
+  struct Row {
+    const char* what;
+    const TStorable* element;
+    QTreeWidgetItem* node;
+    QPoint box;                                      // where the type's box is double-clicked
+    std::vector<std::function<void()>> inspectors;  // the fill of each dialog, outermost first
+  };
+  const QPoint accountBox(50, 45), shapeBox(310, 45);
+  const std::vector<Row> rows = {
+      {"class", account, types[0], accountBox, {[] { ClassInspector()->ClassNameEdit->setText("Ledger"); }}},
+      {"attribute",
+       balance,
+       types[0]->child(0),
+       accountBox,
+       {onClassList(&TClassInspector::AttributesListBox, &TClassInspector::AttributesListBoxDblClick, 0),
+        [] { AttributeInspector()->AttributeNameEdit->setText("total"); }}},
+      {"method",
+       deposit,
+       types[0]->child(1),
+       accountBox,
+       {onClassList(&TClassInspector::MethodsListBox, &TClassInspector::MethodsListBoxDblClick, 0),
+        [] { MethodInspector()->MethodNameEdit->setText("credit"); }}},
+      {"constructor, an argument added",
+       constructor,
+       types[0]->child(2),
+       accountBox,
+       {onClassList(&TClassInspector::MethodsListBox, &TClassInspector::MethodsListBoxDblClick, 1),
+        [] { ConstructorInspector()->ArgumentNewButton->click(); },
+        [] {
+          ArgumentInspector()->ArgumentNameEdit->setText("opening");
+          ArgumentInspector()->ArgumentTypeEdit->setText("long");
+        }}},
+      {"constructor, its class renamed",
+       constructor,
+       types[0]->child(2),
+       accountBox,
+       {[] { ClassInspector()->ClassNameEdit->setText("Book"); }}},
+      {"interface", shape, types[1], shapeBox, {[] { InterfaceInspector()->InterfaceNameEdit->setText("Figure"); }}},
+      {"constant",
+       sides,
+       types[1]->child(0),
+       shapeBox,
+       {onInterfaceList(&TInterfaceInspector::ConstantsListBox, &TInterfaceInspector::ConstantsListBoxDblClick),
+        [] { ConstantInspector()->ConstantNameEdit->setText("CORNERS"); }}},
+      {"operation",
+       area,
+       types[1]->child(1),
+       shapeBox,
+       {onInterfaceList(&TInterfaceInspector::OperationsListBox, &TInterfaceInspector::OperationsListBoxDblClick),
+        [] { OperationInspector()->OperationNameEdit->setText("perimeter"); }}},
+  };
+  for (const Row& row : rows) {
+    clickInTree(row.node);
+    const std::vector<std::string> before = Viewer();
+    for (const std::function<void()>& fill : row.inspectors)
+      Modal().Queue(ModalAnswer{mrOk, {}, 0, [fill](QWidget*) { fill(); }});
+    const QPoint at = Main().PaintBox->mapTo(&Main(), row.box);
+    QTest::mouseDClick(Main().windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(Modal().Pending(), 0) << row.what;
+    clickInTree(row.node);
+    platform::TStringList now;
+    ElementJavaText(now, *row.element);
+    EXPECT_EQ(Viewer(), now.Lines()) << row.what;
+    EXPECT_NE(Viewer(), before) << row.what << ": renamed";
+    ASSERT_EQ((std::vector<QTreeWidgetItem*>{tree.topLevelItem(0), tree.topLevelItem(1)}), types)
+        << row.what << ": the tree is not built anew";
+    EXPECT_EQ(tree.currentItem(), row.node) << row.what;
+    EXPECT_TRUE(row.node->isSelected()) << row.what;
+    for (QTreeWidgetItem* type : types) EXPECT_TRUE(type->isExpanded()) << row.what;
+  }
 }
 
 TEST_F(ToolWindows, OpenAddsTheModelExtensionAndShowsEachFilterOnce) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "ModellerFixture.h"
 #include "modeller/codegen/CppGen.h"
@@ -147,4 +149,42 @@ TEST_F(Translators, PlacesAreReadWhenMadeAndWrittenWhenClosed) {
   EXPECT_EQ(written.ReadInteger("Translators", "Top", 0), 75);
   EXPECT_TRUE(written.ReadBool("Translators", "Visible", false)) << "open when the main window closed it";
   EXPECT_FALSE(written.ValueExists("Translators", "Width"));
+}
+
+// The window keeps the size its buttons give it however it is made: from the menu or its tool
+// button with or without a stored place, or restored at start-up.
+TEST_F(Translators, TheWindowHasOneSizeHoweverItIsMade) {
+  auto startWith = [this](const std::string& settings) {
+    DestroyModellerWindows();
+    DoneGlobals();
+    std::filesystem::create_directories(std::filesystem::path(SettingsFileName()).parent_path());
+    testsupport::WriteFile(SettingsFileName(), settings);
+    InitGlobals();
+    CreateModellerWindows();
+    Main().Show();
+  };
+  const std::string placed = "[Translators]\nLeft=60\nTop=70\n";
+  auto fromTheMenu = [&](const std::string& settings) {
+    return [&, settings] {
+      startWith(settings);
+      Main().ToolsTranslators->Click();
+    };
+  };
+  const std::pair<std::string, std::function<void()>> ways[] = {
+      {"from the menu", fromTheMenu("")},
+      {"from the tool button", [&] {
+         startWith("");
+         Main().TranslatorsButton->Click();
+       }},
+      {"from the menu with a stored place", fromTheMenu(placed + "Visible=0\n")},
+      {"restored at start-up", [&] { startWith(placed + "Visible=1\n"); }},
+  };
+
+  std::vector<std::pair<int, int>> sizes;
+  for (const auto& [way, make] : ways) {
+    make();
+    ASSERT_TRUE(TranslatorsForm()->isVisible()) << way;
+    sizes.emplace_back(TranslatorsForm()->Width(), TranslatorsForm()->Height());
+    EXPECT_EQ(sizes.back(), sizes.front()) << way;
+  }
 }

@@ -41,6 +41,17 @@ unsigned long long Mixed(unsigned long long value) {
   return value ^ (value >> 31);
 }
 
+bool SameRoute(const TPoints& a, const TPoints& b) {
+  if (a.Count() != b.Count()) return false;
+  for (int i = 0; i < a.Count(); ++i)
+    if (!PointsEqual(a.Point(i), b.Point(i))) return false;
+  return true;
+}
+
+// A route read against boxes of other sizes rests after a round or two; one that would not is
+// left as the last round made it, so drawing never loops.
+constexpr int kRoundsToRest = 8;
+
 // How long drawing the objects read may hold up the program before it looks at its input again.
 constexpr auto kSettleSlice = std::chrono::milliseconds(20);
 
@@ -333,7 +344,7 @@ void TGraph::SettleSomeRead() {
 bool TGraph::SettleReadUntil(std::optional<std::chrono::steady_clock::time_point> deadline) {
   auto settle = [&](TObj& object) {
     if (!object.readNotDrawn_) return true;
-    object.RedrawNow();
+    object.Settle();
     return !deadline || std::chrono::steady_clock::now() < *deadline;
   };
   for (int i = 0; i < NodeCount(); ++i)
@@ -730,6 +741,10 @@ void TObj::Redraw() {
   if (graph_ == nullptr || !graph_->MaySkipRedraw(*this)) RedrawNow();
 }
 
+void TObj::Settle() {
+  if (readNotDrawn_) RedrawNow();
+}
+
 void TObj::RedrawNow() {
   RedrawNoting([&] {
     Erase();
@@ -848,26 +863,51 @@ void TRectangularNode::ClipToBorder(const TEdge&, TPoint& p, TPoint& q) const {
     p.X = q.X < p.X ? Left : Right;
 }
 
+// An edge read and not drawn yet is left as read: following one box before the box at its other
+// end had its size would make its route depend on which of them came into sight first.
 void TRectangularNode::SetBounds(int left, int top, int right, int bottom) {
   int dRight = CoordinateDistance(Right, ClampCoordinate(right));
   int dBottom = CoordinateDistance(Bottom, ClampCoordinate(bottom));
   Place(left, top, right, bottom);
   if (Graph() == nullptr) return;
+  bool edgesWait = false;
   const std::vector<TEdge*>& attached = AttachedEdges();
   for (size_t i = 0; i < attached.size(); ++i) {
     auto* edge = dynamic_cast<TOrthogonalEdge*>(attached[i]);
     if (edge == nullptr || edge->PointCount() == 0) continue;
+    if (edge->ReadNotDrawn()) {
+      edgesWait = true;
+      continue;
+    }
     if (edge->ToNodeObject() == this) FollowBounds(*edge, true, dRight, dBottom);
     if (edge->FromNodeObject() == this) FollowBounds(*edge, false, dRight, dBottom);
   }
+  if (edgesWait) {
+    movedRight_ += dRight;
+    movedBottom_ += dBottom;
+  }
+}
+
+void TRectangularNode::PullReadEnd(TOrthogonalEdge& edge, bool toEnd) const {
+  if (edge.PointCount() == 0) return;
+  PullEnd(edge, toEnd, ClampCoordinate(movedRight_), ClampCoordinate(movedBottom_));
+}
+
+void TRectangularNode::SizeFromCorner(long long width, long long height) {
+  int left = Left, top = Top;
+  Snap(left);
+  Snap(top);
+  int right = ClampCoordinate(left + width), bottom = ClampCoordinate(top + height);
+  Snap(right);
+  Snap(bottom);
+  SetBounds(left, top, right, bottom);
 }
 
 // An end outside the new bounds moves with the right and bottom sides; when the box has shrunk
 // past it, it moves on to the nearest point of the box, so it never stays off the border.
-void TRectangularNode::FollowBounds(TOrthogonalEdge& edge, bool toEnd, int dRight, int dBottom) {
+void TRectangularNode::PullEnd(TOrthogonalEdge& edge, bool toEnd, int dRight, int dBottom) const {
   auto end = [&] { return edge.Points.Point(toEnd ? 0 : edge.PointCount() - 1); };
   auto moveEnd = [&](int dx, int dy) { toEnd ? edge.MoveToEnd(dx, dy) : edge.MoveFromEnd(dx, dy); };
-  edge.Erase();
   if (!HitTest(end().X, end().Y)) {
     moveEnd(dRight, dBottom);
     TPoint moved = end();
@@ -876,6 +916,15 @@ void TRectangularNode::FollowBounds(TOrthogonalEdge& edge, bool toEnd, int dRigh
               std::clamp(moved.Y, Top, std::max(Top, Bottom)) - moved.Y);
   }
   edge.Normalize();
+}
+
+void TRectangularNode::HoldEnd(TOrthogonalEdge& edge, bool toEnd) const {
+  if (edge.PointCount() > 0) PullEnd(edge, toEnd, 0, 0);
+}
+
+void TRectangularNode::FollowBounds(TOrthogonalEdge& edge, bool toEnd, int dRight, int dBottom) const {
+  edge.Erase();
+  PullEnd(edge, toEnd, dRight, dBottom);
   edge.Draw();
 }
 
@@ -1033,6 +1082,32 @@ bool TOrthogonalEdge::InSight(const platform::TCanvas& canvas) const {
 }
 
 int TOrthogonalEdge::Reach(const platform::TCanvas&) const { return 0; }
+
+// Both end boxes take their size first; then each end follows what drawing its box changed since
+// it was read, the ToNode's first, and both ends hold to their boxes until the route rests, as
+// drawing it again and again would leave it. So the route is the same whichever of the three came
+// into sight first, and drawing it again changes nothing.
+void TOrthogonalEdge::Draw() {
+  if (ReadNotDrawn()) FollowEndsAsRead();
+  TEdge::Draw();
+}
+
+void TOrthogonalEdge::FollowEndsAsRead() {
+  auto* to = dynamic_cast<TRectangularNode*>(ToNodeObject());
+  auto* from = dynamic_cast<TRectangularNode*>(FromNodeObject());
+  for (TRectangularNode* end : {to, from})
+    if (end != nullptr) end->Settle();
+  if (to != nullptr) to->PullReadEnd(*this, true);
+  if (from != nullptr) from->PullReadEnd(*this, false);
+  for (int round = 0; round < kRoundsToRest; ++round) {
+    TPoints before;
+    before.Assign(Points);
+    SnapToGrid();
+    if (to != nullptr) to->HoldEnd(*this, true);
+    if (from != nullptr) from->HoldEnd(*this, false);
+    if (SameRoute(before, Points)) return;
+  }
+}
 
 void TOrthogonalEdge::DigestGeometry(TGeometryDigest& digest) const {
   digest.Add(ToNodeObject());

@@ -285,6 +285,10 @@ class TObj : public TStorable {
   void PaintErased();  // in the background colour, visible or not
   void PaintVisible();
   void Redraw();
+  // Read from a file and not drawn yet: its geometry is still the one read.
+  bool ReadNotDrawn() const { return readNotDrawn_; }
+  // Draws the object at once when it was read and not drawn yet.
+  void Settle();
   // Snaps one coordinate with the graph's grid; nothing without a graph.
   void Snap(int& value) const;
 
@@ -347,11 +351,24 @@ class TRectangularNode : public TNode {
   void Place(int x1, int y1, int x2, int y2) override;
   TRect GetBounds() const override;
   void ClipToBorder(const TEdge& edge, TPoint& p, TPoint& q) const override;
-  // New bounds; the ends of attached edges follow the right and bottom sides.
+  // New bounds; the ends of attached edges follow the right and bottom sides. An edge read and not
+  // drawn yet follows when it is drawn, by all the sides moved since the box was read.
   void SetBounds(int left, int top, int right, int bottom);
+  // The end of an edge read and not drawn yet follows the sides moved since the box was read.
+  void PullReadEnd(TOrthogonalEdge& edge, bool toEnd) const;
+  // The end of the edge at this box, when it lies off the box, moves onto it; the route is
+  // normalised.
+  void HoldEnd(TOrthogonalEdge& edge, bool toEnd) const;
+  // The size a box takes from its content, measured from its top-left corner on the grid, with
+  // every side on the grid: drawing the box again finds it as it is, however often it is drawn.
+  void SizeFromCorner(long long width, long long height);
 
  private:
-  void FollowBounds(TOrthogonalEdge& edge, bool toEnd, int dRight, int dBottom);
+  void FollowBounds(TOrthogonalEdge& edge, bool toEnd, int dRight, int dBottom) const;
+  void PullEnd(TOrthogonalEdge& edge, bool toEnd, int dRight, int dBottom) const;
+  // How far the right and bottom sides moved while edges at the box waited to be drawn.
+  long long movedRight_ = 0;
+  long long movedBottom_ = 0;
 };
 
 class TRectangularNodeManipulator : public TManipulator {
@@ -425,6 +442,8 @@ class TOrthogonalEdge : public TEdge {
   TRect GetBounds() const override;
   bool InSight(const platform::TCanvas& canvas) const override;
   void DigestGeometry(TGeometryDigest& digest) const override;
+  // An edge read and not drawn yet first has its end boxes drawn and then follows them.
+  void Draw() override;
 
   // Collapses inner zero-length segments, trims the ends inside their nodes and clips them to the
   // borders.
@@ -439,6 +458,7 @@ class TOrthogonalEdge : public TEdge {
 
  private:
   bool InNode(const TNode* node, const TPoint& point) const;
+  void FollowEndsAsRead();
   // A copy of point `from` at `at`, when there is room for it.
   void InsertSpareCorner(int at, int from);
   static void FollowEnd(TPoint& end, TPoint& neighbour, int dx, int dy);

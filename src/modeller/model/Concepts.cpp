@@ -378,9 +378,7 @@ int TGenericType::GetHeight() const {
 }
 
 void TGenericType::Draw() {
-  if (Canvas() != nullptr)
-    SetBounds(Left, Top, Clamped(static_cast<long long>(Left) + GetWidth()),
-              Clamped(static_cast<long long>(Top) + GetHeight()));
+  if (Canvas() != nullptr) SizeFromCorner(GetWidth(), GetHeight());
   TRectangularNode::Draw();
 }
 
@@ -520,9 +518,7 @@ void TInheritance::Place(int x1, int y1, int, int) {
 }
 
 void TInheritance::Draw() {
-  if (Canvas() != nullptr)
-    SetBounds(Left, Top, Clamped(static_cast<long long>(Left) + JunctionSize),
-              Clamped(static_cast<long long>(Top) + JunctionSize));
+  if (Canvas() != nullptr) SizeFromCorner(JunctionSize, JunctionSize);
   TRectangularNode::Draw();
 }
 
@@ -674,7 +670,7 @@ void TComment::Draw() {
     for (const std::string& line : lines_.Lines()) widest = std::max(widest, canvas->TextWidth(line));
     long long height = static_cast<long long>(canvas->TextHeight(kNoteSample)) * lines_.Count();
     if (height <= 20) height = 20;
-    SetBounds(Left, Top, Clamped(static_cast<long long>(Left) + widest + 20), Clamped(Top + height + 10));
+    SizeFromCorner(static_cast<long long>(widest) + 20, height + 10);
   }
   TRectangularNode::Draw();
 }
@@ -706,9 +702,7 @@ void TText::SetText(const std::string& text) {
 }
 
 void TText::Draw() {
-  if (platform::TCanvas* canvas = Canvas())
-    SetBounds(Left, Top, Clamped(static_cast<long long>(Left) + canvas->TextWidth(text_)),
-              Clamped(static_cast<long long>(Top) + canvas->TextHeight(kNoteSample)));
+  if (platform::TCanvas* canvas = Canvas()) SizeFromCorner(canvas->TextWidth(text_), canvas->TextHeight(kNoteSample));
   TRectangularNode::Draw();
 }
 

@@ -5,11 +5,14 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 
+#include "Keys.h"
 #include "ModellerFixture.h"
 #include "modeller/ui/About.h"
 #include "modeller/ui/Browser.h"
@@ -104,6 +107,109 @@ class MainWindow : public ModellerTest {
     action();
     canvas.OnChange = shows;
     return changes;
+  }
+  // A model written by another program, wider and taller than the window: rows of classes and
+  // interfaces under inheritance junctions, with associations, instantiations, comments, their
+  // links and texts, the nodes of each kind together and each row listed right to left. Every box
+  // is a point off the grid, sized when drawn, and every route starts and ends beside one.
+  std::string WriteUnsettledModel() {
+    TheGraph = std::make_unique<TGraph>();
+    TGraph& graph = *TheGraph;
+    constexpr int columns = 12, bands = 3;
+    auto at = [](int i, int dx, int dy) { return TPoint{(columns - 1 - i % columns) * 250 + dx, i / columns * 450 + dy}; };
+    auto place = [&](TRectangularNode* node, TPoint corner) {
+      node->TRectangularNode::Place(corner.X, corner.Y, corner.X, corner.Y);
+      return node;
+    };
+    std::vector<TNode*> supers, subs, junctions, notes;
+    for (int i = 0; i < columns * bands; ++i) {
+      TGenericType* super = i % 3 == 2 ? static_cast<TGenericType*>(Make<TJavaInterface>(&graph))
+                                       : static_cast<TGenericType*>(Make<TJavaClass>(&graph));
+      super->SetName("Super" + std::to_string(i));
+      auto* attribute = Make<TJavaAttribute>(nullptr);
+      attribute->SetType("int");
+      attribute->SetName("count");
+      super->AddAttribute(attribute);
+      supers.push_back(place(super, at(i, 0, 0)));
+    }
+    for (int i = 0; i < columns * bands; ++i) {
+      auto* sub = Make<TJavaClass>(&graph);
+      sub->SetName("Sub" + std::to_string(i));
+      subs.push_back(place(sub, at(i, 0, 250)));
+    }
+    for (int i = 0; i < columns * bands; ++i) junctions.push_back(place(Make<TInheritance>(&graph), at(i, 40, 130)));
+    for (int i = 0; i < columns * bands; ++i) {
+      platform::TStringList lines;
+      lines.Add("note " + std::to_string(i));
+      auto* note = Make<TComment>(&graph);
+      note->SetLines(lines);
+      notes.push_back(place(note, at(i, 150, 60)));
+      auto* text = Make<TText>(&graph);
+      text->SetText("text " + std::to_string(i));
+      place(text, at(i, 150, 330));
+    }
+    // Each route runs between the corners the nodes were placed at.
+    auto link = [&](TOrthogonalEdge* edge, TNode* from, TNode* to) {
+      edge->SetFromNode(graph.IndexOfNode(from));
+      edge->SetToNode(graph.IndexOfNode(to));
+      TRect start = from->GetBounds(), end = to->GetBounds();
+      edge->Route(start.Left + 13, start.Top + 13, end.Left + 13, end.Top + 13);
+    };
+    for (int i = 0; i < columns * bands; ++i) {
+      link(Make<TSuperClassing>(&graph), junctions[i], supers[i]);
+      link(Make<TSubClassing>(&graph), subs[i], junctions[i]);
+      link(Make<TCommentLink>(&graph), notes[i], supers[i]);
+      if (i % columns == columns - 1) continue;
+      link(Make<TAssociation>(&graph), subs[i], subs[i + 1]);
+      link(Make<TInstantiate>(&graph), supers[i], subs[i + 1]);
+    }
+    const std::string file = temp_.File("written.zel");
+    SaveModel(file);
+    return file;
+  }
+  std::vector<std::string> StoredLines(const std::string& name) { return platform::SplitLines(ReadFile(temp_.File(name))); }
+  void Open(const std::string& file) {
+    Modal().Queue(ModalAnswer{mrOk, file, 0, {}});
+    Main().FileOpenClick();
+    QApplication::processEvents();
+  }
+  // A click on the window beside the thumb of a scroll bar, which moves the view by one page.
+  void PageOn(QScrollBar& bar, QStyle::SubControl side) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.subControls = QStyle::SC_All;
+    QRect part = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, side, &bar);
+    int before = bar.value();
+    QTest::mouseClick(Main().windowHandle(), Qt::LeftButton, Qt::NoModifier, bar.mapTo(&Main(), part.center()));
+    QApplication::processEvents();
+    ASSERT_NE(bar.value(), before) << "the click beside the thumb paged the view";
+  }
+  // Pages the view over the whole diagram through its scroll bars, row by row.
+  void ScrollOverEverything() {
+    QScrollBar& across = *Main().ScrollBox->horizontalScrollBar();
+    QScrollBar& down = *Main().ScrollBox->verticalScrollBar();
+    ASSERT_GT(across.maximum(), 0);
+    ASSERT_GT(down.maximum(), 0);
+    for (;;) {
+      while (across.value() < across.maximum()) ASSERT_NO_FATAL_FAILURE(PageOn(across, QStyle::SC_ScrollBarAddPage));
+      while (across.value() > 0) ASSERT_NO_FATAL_FAILURE(PageOn(across, QStyle::SC_ScrollBarSubPage));
+      if (down.value() == down.maximum()) return;
+      ASSERT_NO_FATAL_FAILURE(PageOn(down, QStyle::SC_ScrollBarAddPage));
+    }
+  }
+  void SelectAllThroughTheMenu() {
+    testsupport::TypeKey(Main(), Qt::Key_E, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu->windowHandle(), Qt::Key_S);
+    QApplication::processEvents();
   }
   std::vector<std::string> OtherWindowCaptions() {
     std::vector<std::string> captions;
@@ -346,6 +452,46 @@ TEST_F(MainWindow, AClickOrSelectAllDrawsNothingOfWhatLiesOutOfSight) {
   }
   EXPECT_EQ(clickAndSelect(), alone) << "the boxes and links out of sight are not drawn";
   EXPECT_EQ(Graph().SelectedCount(), 0);
+}
+
+// What is stored of a model just opened is where drawing puts each box and link, seen or not.
+TEST_F(MainWindow, AModelOpenedStoresTheSameWhetherOrNotItWasScrolledOver) {
+  const std::string written = WriteUnsettledModel();
+  Open(written);
+  SaveAs(temp_.File("at once.zel"));
+  Open(written);
+  ASSERT_NO_FATAL_FAILURE(ScrollOverEverything());
+  SaveAs(temp_.File("scrolled.zel"));
+  std::vector<std::string> atOnce = StoredLines("at once.zel"), scrolled = StoredLines("scrolled.zel");
+  ASSERT_EQ(atOnce.size(), scrolled.size());
+  auto differs = std::mismatch(atOnce.begin(), atOnce.end(), scrolled.begin());
+  EXPECT_EQ(differs.first, atOnce.end()) << "line " << differs.first - atOnce.begin();
+}
+
+// Every coordinate stored moves by the drag, of the boxes and links never in sight too: the files
+// differ only in them, each 40 greater.
+TEST_F(MainWindow, ADragOfEverythingMovesEveryStoredPointOfAModelJustOpened) {
+  const std::string written = WriteUnsettledModel();
+  Open(written);
+  SaveAs(temp_.File("before.zel"));
+  Open(written);
+  ASSERT_NO_FATAL_FAILURE(SelectAllThroughTheMenu());
+  ASSERT_EQ(Graph().SelectedCount(), Graph().NodeCount() + Graph().EdgeCount());
+  DragInWindow(*Main().PaintBox, {22, 7}, {62, 47});
+  SaveAs(temp_.File("after.zel"));
+  int coordinates = 4 * Graph().NodeCount();
+  for (int i = 0; i < Graph().EdgeCount(); ++i)
+    coordinates += 2 * dynamic_cast<TOrthogonalEdge&>(*Graph().Edges(i)).PointCount();
+  std::vector<std::string> before = StoredLines("before.zel"), after = StoredLines("after.zel");
+  ASSERT_EQ(before.size(), after.size());
+  int moved = 0;
+  for (size_t i = 1; i < before.size(); ++i) {
+    if (before[i] == after[i]) continue;
+    ASSERT_EQ(before[i - 1], "<integer>") << "line " << i;
+    EXPECT_EQ(std::stoi(after[i]), std::stoi(before[i]) + 40) << "line " << i;
+    ++moved;
+  }
+  EXPECT_EQ(moved, coordinates);
 }
 
 TEST_F(MainWindow, TheSettingsFileIsReadWhenTheWindowsAreMade) {

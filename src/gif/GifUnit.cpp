@@ -281,25 +281,33 @@ class TLzwDecoder {
         codeSize_(minimumCodeSize),
         clear_(1 << minimumCodeSize),
         end_(clear_ + 1),
-        table_(std::make_unique_for_overwrite<TEntry[]>(LzwTableSize)) {
+        table_(TakeTable()) {
     // Only the single-byte strings need setting: an entry above them is written before it is read.
     for (int code = 0; code < clear_; ++code) table_[code] = {uint8_t(code), 0, 1, uint8_t(code)};
     StartTable();
   }
 
-  // False when the data runs out.
+  ~TLzwDecoder() {
+    std::unique_ptr<TEntry[]>& spare = SpareTable();
+    if (!spare) spare = std::move(table_);
+  }
+
+  // False when the data runs out. The bit buffer is topped up only when it holds less than a code,
+  // so one top-up serves several codes.
   bool ReadCode(int& code) {
-    if (chunkEnd_ - position_ >= BlockBytes) {
-      // Tops the bit buffer up to at least 56 bits from 8 bytes read at once; the bits past the
-      // whole bytes taken are the stream's next bits, so reading them again later does no harm.
-      bits_ |= LoadBlock(position_) << bitCount_;
-      position_ += (63 - bitCount_) >> 3;
-      bitCount_ |= 56;
-    } else {
-      while (bitCount_ < width_) {
-        if (position_ == chunkEnd_ && !NextChunk()) return false;
-        bits_ |= uint64_t{*position_++} << bitCount_;
-        bitCount_ += 8;
+    if (bitCount_ < width_) {
+      if (chunkEnd_ - position_ >= BlockBytes) {
+        // Tops the bit buffer up to at least 56 bits from 8 bytes read at once; the bits past the
+        // whole bytes taken are the stream's next bits, so reading them again later does no harm.
+        bits_ |= LoadBlock(position_) << bitCount_;
+        position_ += (63 - bitCount_) >> 3;
+        bitCount_ |= 56;
+      } else {
+        while (bitCount_ < width_) {
+          if (position_ == chunkEnd_ && !NextChunk()) return false;
+          bits_ |= uint64_t{*position_++} << bitCount_;
+          bitCount_ += 8;
+        }
       }
     }
     code = static_cast<int>(bits_ & ((1u << width_) - 1));
@@ -354,6 +362,18 @@ class TLzwDecoder {
     uint16_t length;
     uint8_t first;  // the first byte of the string
   };
+
+  // A decoder takes the table the thread's last decoder left, so that an image of a few pixels
+  // does not allocate a whole table; a decode begun inside another one (from its progress
+  // callback) makes a table of its own.
+  static std::unique_ptr<TEntry[]>& SpareTable() {
+    thread_local std::unique_ptr<TEntry[]> spare;
+    return spare;
+  }
+  static std::unique_ptr<TEntry[]> TakeTable() {
+    if (std::unique_ptr<TEntry[]>& spare = SpareTable()) return std::move(spare);
+    return std::make_unique_for_overwrite<TEntry[]>(LzwTableSize);
+  }
 
   bool NextChunk() {
     if (chunk_ >= chunks_.size()) return false;
@@ -428,43 +448,75 @@ void RunLzw(const TByteBuffer& data, int minimumCodeSize, Output& output) {
   output.Stop();
 }
 
-// Strings are written straight into the rows of the matrix while a block's bytes of the row are
-// left after them, as WriteString stores whole blocks; other strings go through a buffer and are
-// split. A row left partly filled when the data stops is cleared, so only whole rows are kept.
+// Strings are written straight into the matrix while a block's bytes are left after them, as
+// WriteString stores whole blocks (zeros past the string); other strings go through a buffer and
+// are split. The rows of an image that is not interlaced lie one after another in the order they
+// are decoded, so its strings run on across row ends as one run; an interlaced image's rows are
+// runs of their own. Filled rows are told to the progress callback every few thousand pixels,
+// which keeps that count out of the loop of strings. A row left partly filled when the data stops
+// is cleared, so only whole rows are kept.
 class TRowWriter {
  public:
   TRowWriter(TByteArray2D& pixels, bool interlaced, const TRowProgress& onRow)
       : pixels_(pixels), width_(static_cast<int>(pixels.RowLength())), height_(static_cast<int>(pixels.RowCount())),
-        interlaced_(interlaced), onRow_(onRow), rowBytes_(pixels.RowData(1)) {}
+        interlaced_(interlaced), onRow_(onRow), run_(pixels.RowData(1)),
+        runLength_(interlaced ? width_ : width_ * height_), rowEnd_(width_), stretchEnd_(StretchEnd()) {}
 
   bool Take(const TLzwDecoder& decoder, int code) {
     int length = decoder.Length(code);
-    if (column_ + length + BlockBytes <= width_) {
-      decoder.WriteString(code, rowBytes_ + column_);
+    if (column_ + length + BlockBytes <= stretchEnd_) {
+      decoder.WriteString(code, run_ + column_);
       column_ += length;
       return true;
     }
-    decoder.WriteString(code, spill_);
-    for (int done = 0; done < length;) {
-      int count = std::min(length - done, width_ - column_);
-      std::memcpy(rowBytes_ + column_, spill_ + done, count);
-      done += count;
-      column_ += count;
-      if (column_ == width_ && !NextRow()) return false;
+    return TakeAtStretchEnd(decoder, code, length);
+  }
+
+  void Stop() {
+    TellFilledRows();
+    const int rowStart = rowEnd_ - width_;
+    std::memset(run_ + rowStart, 0, column_ - rowStart);
+  }
+
+ private:
+  static constexpr int kStretch = 4096;  // pixels written between two looks at the rows filled
+
+  int StretchEnd() const { return std::min(runLength_, column_ + kStretch); }
+
+  bool TakeAtStretchEnd(const TLzwDecoder& decoder, int code, int length) {
+    if (column_ + length + BlockBytes <= runLength_) {
+      decoder.WriteString(code, run_ + column_);
+      column_ += length;
+    } else {
+      decoder.WriteString(code, spill_);
+      for (int done = 0; done < length;) {
+        int count = std::min(length - done, runLength_ - column_);
+        std::memcpy(run_ + column_, spill_ + done, count);
+        done += count;
+        column_ += count;
+        if (column_ == runLength_ && !NextRun()) return false;
+      }
     }
+    TellFilledRows();
     return true;
   }
 
-  void Stop() { std::memset(rowBytes_, 0, column_); }
+  void TellFilledRows() {
+    for (; column_ >= rowEnd_ && rowEnd_ <= runLength_; rowEnd_ += width_)
+      if (onRow_) onRow_();
+    stretchEnd_ = StretchEnd();
+  }
 
- private:
-  // Moves on to the next row; false when every row is filled.
-  bool NextRow() {
-    if (onRow_) onRow_();
-    row_ = interlaced_ ? NextInterlaceRow(row_, height_, pass_) : row_ + 1;
+  // Moves on to the next run once this one is filled; false when every row is.
+  bool NextRun() {
+    TellFilledRows();
+    if (!interlaced_) return false;
+    row_ = NextInterlaceRow(row_, height_, pass_);
     if (row_ < 0 || row_ >= height_) return false;
-    rowBytes_ = pixels_.RowData(row_ + 1);
+    run_ = pixels_.RowData(row_ + 1);
     column_ = 0;
+    rowEnd_ = width_;
+    stretchEnd_ = StretchEnd();
     return true;
   }
 
@@ -472,8 +524,11 @@ class TRowWriter {
   const int width_, height_;
   const bool interlaced_;
   const TRowProgress& onRow_;
-  uint8_t* rowBytes_;
+  uint8_t* run_;
+  const int runLength_;
   int row_ = 0, pass_ = 1, column_ = 0;
+  int rowEnd_;      // where the first row not yet told filled ends in the run
+  int stretchEnd_;  // strings ending a block before this go straight in
   uint8_t spill_[LzwTableSize + BlockBytes];
 };
 

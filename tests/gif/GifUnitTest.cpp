@@ -280,20 +280,30 @@ TEST(Lzw, InterlacedRowsArriveInPassOrder) {
 
 TEST(Lzw, LongStringsLandWholeAcrossRowsInEitherRowOrder) {
   // A repeating pattern gives strings of 1 to 10 pixels, which end at nearly every offset of a
-  // row; no pixel is 0, the byte a string's table entry holds past its end.
-  const int width = 37, height = 23;
+  // row; no pixel is 0, the byte a string's table entry holds past its end. The image holds more
+  // pixels than the decoder writes between two counts of the rows filled, and the data cut off in
+  // a row leaves that row and the ones after it empty.
+  const int width = 97, height = 61;
+  const int wholeRows = 45;
+  const int cutAt = wholeRows * width + 50;
   std::vector<uint8_t> sent(width * height);
   for (size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<uint8_t>((i / 3 + i / 7) % 3 + 1);
-  for (bool interlaced : {false, true}) {
-    std::vector<uint8_t> expected(sent.size());
-    for (int n = 0, row = 0, pass = 1; n < height; ++n) {
-      std::copy_n(sent.begin() + n * width, width, expected.begin() + row * width);
-      row = interlaced ? NextInterlaceRow(row, height, pass) : row + 1;
+  for (bool interlaced : {false, true})
+    for (int pixelsSent : {width * height, cutAt}) {
+      const int rowsFilled = pixelsSent / width;
+      std::vector<uint8_t> expected(sent.size());
+      for (int n = 0, row = 0, pass = 1; n < rowsFilled; ++n) {
+        std::copy_n(sent.begin() + n * width, width, expected.begin() + row * width);
+        row = interlaced ? NextInterlaceRow(row, height, pass) : row + 1;
+      }
+      TGifFile file;
+      int rowsTold = 0;
+      file.OnRow = [&] { ++rowsTold; };
+      const std::vector<uint8_t> data(sent.begin(), sent.begin() + pixelsSent);
+      file.LoadFromBytes(OneImageGif(width, height, GreedyLzw(data), interlaced));
+      EXPECT_EQ(rowsTold, rowsFilled) << "interlaced " << interlaced << ", pixels " << pixelsSent;
+      EXPECT_EQ(PixelsOf(file), expected) << "interlaced " << interlaced << ", pixels " << pixelsSent;
     }
-    TGifFile file;
-    file.LoadFromBytes(OneImageGif(width, height, GreedyLzw(sent), interlaced));
-    EXPECT_EQ(PixelsOf(file), expected) << "interlaced " << interlaced;
-  }
 }
 
 TEST(ImageMemory, ArraysCheckBoundsAndHugeImagesAreRefused) {

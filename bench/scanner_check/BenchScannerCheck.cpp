@@ -63,7 +63,7 @@ std::map<std::string, std::vector<tovik::TCompiledClass>> CompiledClasses(const 
   const std::vector<fs::path> files = FilesUnder(classes, ".class");
   const size_t batch = 400;
   for (size_t first = 0; first < files.size(); first += batch) {
-    std::string command = "javap -p -v";
+    std::string command = tovik::kJavapListingCommand;
     for (size_t i = first; i < std::min(files.size(), first + batch); ++i) command += " " + Quoted(files[i]);
     if (!Run(command + " > " + Quoted(work / "javap.out"))) {
       std::fprintf(stderr, "javap failed\n");
@@ -86,8 +86,9 @@ tovik::TAgreement CheckSet(const TSourceSet& set, const fs::path& work) {
   for (const fs::path& source : sources) arguments << source.string() << "\n";
   arguments.close();
   const std::string patch = set.module.empty() ? "" : " --patch-module " + set.module + "=" + Quoted(set.root);
-  if (!Run("javac -nowarn -XDignore.symbol.file -implicit:none -proc:none" + patch + " -d " + Quoted(classes) +
-           " @" + Quoted(work / "javac.args") + " > " + Quoted(work / "javac.log") + " 2>&1")) {
+  if (!Run("javac -encoding UTF-8 -nowarn -XDignore.symbol.file -implicit:none -proc:none" + patch +
+           " -d " + Quoted(classes) + " @" + Quoted(work / "javac.args") + " > " + Quoted(work / "javac.log") +
+           " 2>&1")) {
     std::fprintf(stderr, "%s: javac failed:\n%s", set.label.c_str(), ReadText(work / "javac.log").c_str());
     std::exit(1);
   }

@@ -156,7 +156,7 @@ TEST_F(TovikTest, EachConstructAgreesWithWhatTheCompilerMadeOfIt) {
   }
   ASSERT_EQ(RunShell("cd '" + folder + "' && javac -d classes" + files + " 2> javac.err"), 0)
       << ReadFile(folder + "javac.err");
-  ASSERT_EQ(RunShell("cd '" + folder + "' && javap -p -v classes/*.class > javap.txt"), 0);
+  ASSERT_EQ(RunShell("cd '" + folder + "' && " + tovik::kJavapListingCommand + " classes/*.class > javap.txt"), 0);
   std::ifstream listing(folder + "javap.txt");
   const std::vector<tovik::TCompiledClass> compiled = tovik::ReadJavapListing(listing);
   for (const TConstruct& construct : constructs) {

@@ -41,7 +41,12 @@ struct TCompiledClass {
   bool IsUnlisted() const;
 };
 
-// The classes of the output of `javap -p -v` over class files.
+// The command whose output ReadJavapListing reads, the class files to follow: names in UTF-8,
+// which javap would otherwise write in the locale's encoding ("?" for every non-ASCII letter
+// where no locale is set).
+inline constexpr const char* kJavapListingCommand = "javap -J-Dfile.encoding=UTF-8 -p -v";
+
+// The classes of the output of kJavapListingCommand over class files.
 std::vector<TCompiledClass> ReadJavapListing(std::istream& listing);
 
 struct TReportedType {

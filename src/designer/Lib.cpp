@@ -814,15 +814,24 @@ QObject* FindOpenDlg() {
   return nullptr;
 }
 
+// The chooser sorts itself at every insertion: it takes the entries in one.
 void FillComboBox1() {
   QComboBox* combo = ObjInsForm->ComboBox1;
   combo->clear();
   TFrame* frame = CurrentFrame();
   if (frame == nullptr) return;
-  combo->addItem(QString::fromStdString(frame->Name() + " : " + ClassNameOf(frame)));
+  QStringList entries{QString::fromStdString(frame->Name() + " : " + ClassNameOf(frame))};
   for (QObject* component : FrameComponents(*frame))
-    if (ListedInInspector(component))
-      combo->addItem(QString::fromStdString(InspectorEntry(component)));
+    if (ListedInInspector(component)) entries.append(QString::fromStdString(InspectorEntry(component)));
+  combo->addItems(entries);
+}
+
+int DesignComponentCount(const TFrame& frame, bool withMenus) {
+  int count = 0;
+  for (const QObject* component : FrameComponents(frame))
+    if (component != frame.MMB && !frame.IsHandlePanel(component) && (withMenus || GetComponentKind(component) != ckMenuItem))
+      ++count;
+  return count;
 }
 
 }  // namespace designer

@@ -566,15 +566,17 @@ void TFrame::CreateFromPalette() {
 // ---- Palette components ----
 
 std::string TFrame::RefusalToPlace(int tool, const QWidget* container) const {
-  const std::string name = GetPaletteClassName(tool);
-  if (DesignComponentCount(*this) >= kMostComponents) return TooManyComponents(name);
+  // Every component is an object below the frame: only a frame holding that many objects needs
+  // its components counted.
+  if (findChildren<QObject*>().size() >= kMostComponents && DesignComponentCount(*this) >= kMostComponents)
+    return TooManyComponents(GetPaletteClassName(tool));
   // The menu bar, an image and the file dialog lie on the frame whatever the container.
   if (tool == ckMenuBar || tool == ckImage || tool == ckFileDialog) return {};
   int panels = 0;
   for (const QWidget* panel = container; panel != nullptr && panel != FClientArea && panel != this;
        panel = panel->parentWidget())
     ++panels;
-  return panels > kDeepestNesting ? NestedTooDeep(name, panels, "panels") : std::string();
+  return panels > kDeepestNesting ? NestedTooDeep(GetPaletteClassName(tool), panels, "panels") : std::string();
 }
 
 std::string TFrame::GetPaletteClassName(int tool) const {

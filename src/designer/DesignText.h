@@ -44,10 +44,10 @@ struct TDesign {
 };
 
 // What one design may hold. Qt paints the overlapping children of a container by one nested call
-// each (about 300 bytes of stack apiece: 20,000 of them overflow a 4 MB stack) and every level of
-// panels by several more, all on the program's one stack of 8 MB; 10,000 components and 100 levels
-// leave most of it free, and lie far beyond any AWT window a person makes. Menus and menu items
-// count as components, and menu items nest within menus as components do within panels.
+// each (about 300 bytes of stack apiece) and every level of panels by several more, all on the
+// program's one stack, commonly 8 MB: 10,000 components take some 3 MB of it, and 100 levels little
+// more, far beyond any AWT window a person makes. Menus and menu items count as components, and
+// menu items nest within menus as components do within panels.
 constexpr int kMostComponents = 10000;
 constexpr int kDeepestNesting = 100;
 // The refusals: a component one more than the limit, and one that lies within more containers

@@ -1,10 +1,10 @@
 // Times the opening of large files in the workbench's editor, as the Reopen menu opens them: a
-// source whose design holds 1,000 and 5,000 Buttons, one whose design nests 500 and 2,000 Panels
-// each in the one before, a Java file of 500,000 lines (about 20 MB) and one of a single 10 MB
-// line. Each figure runs from the open to the page shown and drawn; the growth column divides the
-// time on the larger design by the time on the smaller, whose component count is a fifth or a
-// quarter of it; for the Java files, the time to make the window wider and narrower again five
-// times follows. Last comes the time to save the page again (with its design, where it has one),
+// source whose design holds 1,000, 5,000 and 10,000 Buttons (the most a design may hold), one whose
+// design nests 25 and 100 Panels each in the one before, the designs of 100,000 Buttons and of
+// 10,000 nested Panels that are refused, a Java file of 500,000 lines (about 20 MB) and one of a
+// single 10 MB line. Each figure runs from the open to the page shown and drawn (or the refusal
+// answered); the growth column divides the time on a design by the time on the one before it; for
+// the Java files, the time to make the window wider and narrower again five times follows. Last comes the time to save the page again (with its design, where it has one),
 // as Ctrl+S does after an edit. Arguments pick the cases whose name holds one of them ("Buttons", "Panels",
 // "Java", "line").
 #include <QApplication>
@@ -124,18 +124,23 @@ struct TFigures {
 
 // Opens the file in a fresh workbench and returns the time to the page shown, then the time of
 // the resizes; a run that did not do what it times says so.
-TFigures TimeOpen(const std::string& file, int components) {
+TFigures TimeOpen(const std::string& file, int components, bool refused) {
   workbench::CreateWorkbenchWindows();
   workbench::MainForm->Show();
   QApplication::processEvents();
+  platform::ModalService& modal = platform::ModalService::Instance();
+  if (refused) modal.Queue(platform::mrOk);
   TFigures figures;
   auto start = Clock::now();
   workbench::EditorForm->OpenFileByName(file);
   QApplication::processEvents();
   figures.open = MillisecondsSince(start);
   if (workbench::EditorForm->ActiveFileName() != file) std::printf("NOT OPENED: %s\n", file.c_str());
-  if (components > 0 && designer::ObjInsForm->ComboBox1->count() != components + 1)
-    std::printf("NOT DONE: %d of %d components listed\n", designer::ObjInsForm->ComboBox1->count() - 1, components);
+  const int listed = refused ? 0 : components + 1;
+  if (components > 0 && designer::ObjInsForm->ComboBox1->count() != listed)
+    std::printf("NOT DONE: %d components listed, not %d\n", designer::ObjInsForm->ComboBox1->count() - 1, listed - 1);
+  if (refused && (modal.Log().empty() || modal.Log().back().text.find("a design may") == std::string::npos))
+    std::printf("NOT REFUSED: %s\n", file.c_str());
   start = Clock::now();
   const int width = workbench::EditorForm->width();
   for (int i = 1; i <= 10; ++i) {
@@ -169,12 +174,19 @@ int main(int argc, char** argv) {
     const char* what;
     std::string file;
     int components;
+    bool growth = false;   // timed against the case before it
+    bool refused = false;  // past a design's limits
   };
   const TCase cases[] = {
       {"design of 1,000 Buttons", WriteDesign(folder, "buttons1000", ButtonBlocks(1000)), 1000},
-      {"design of 5,000 Buttons", WriteDesign(folder, "buttons5000", ButtonBlocks(5000)), 5000},
-      {"design of 500 nested Panels", WriteDesign(folder, "panels500", NestedPanelBlocks(500)), 500},
-      {"design of 2,000 nested Panels", WriteDesign(folder, "panels2000", NestedPanelBlocks(2000)), 2000},
+      {"design of 5,000 Buttons", WriteDesign(folder, "buttons5000", ButtonBlocks(5000)), 5000, true},
+      {"design of 10,000 Buttons", WriteDesign(folder, "buttons10000", ButtonBlocks(10000)), 10000, true},
+      {"design of 100,000 Buttons, refused", WriteDesign(folder, "buttons100000", ButtonBlocks(100000)), 100000,
+       false, true},
+      {"design of 25 nested Panels", WriteDesign(folder, "panels25", NestedPanelBlocks(25)), 25},
+      {"design of 100 nested Panels", WriteDesign(folder, "panels100", NestedPanelBlocks(100)), 100, true},
+      {"design of 10,000 nested Panels, refused", WriteDesign(folder, "panels10000", NestedPanelBlocks(10000)),
+       10000, false, true},
       {"Java file of 500,000 lines", WriteLargeJava(folder, 500000), 0},
       {"Java file of one 10 MB line", WriteLongLineJava(folder, 10'000'000), 0},
   };
@@ -186,10 +198,10 @@ int main(int argc, char** argv) {
   double previous = 0;
   for (const TCase& each : cases) {
     if (!picked(each)) continue;
-    TFigures figures = TimeOpen(each.file, each.components);
+    TFigures figures = TimeOpen(each.file, each.components, each.refused);
     double time = figures.open;
-    std::printf("%-32s %10.1f ms", each.what, time);
-    if (each.components >= 2000) std::printf("   growth x%.1f", time / previous);
+    std::printf("%-40s %10.1f ms", each.what, time);
+    if (each.growth) std::printf("   growth x%.1f", time / previous);
     if (each.components == 0)
       std::printf("   (%.1f MB; resized five times: %.1f ms)", fs::file_size(each.file) / 1e6, figures.resize);
     std::printf("   saved: %.1f ms\n", figures.save);

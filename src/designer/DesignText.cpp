@@ -57,8 +57,10 @@ class TDesignTextReader {
     const TComponentKindInfo* info = ComponentKindOfClass(block.className);
     if (info == nullptr && block.className != "TBBTN")
       in_.Fail("\"" + block.className + "\" is no component class of a design");
-    if (block.className != "TFrame" && block.className != "TBBTN" && !taken_.insert(block.name).second)
-      in_.Fail("a second component named " + block.name);
+    if (block.className != "TFrame" && block.className != "TBBTN") {
+      if (!taken_.insert(block.name).second) in_.Fail("a second component named " + block.name);
+      CountComponent(block.name, block.line);
+    }
     in_.SkipHeader();
     if (block.className == "TFrame") ReadFrame(block, header);
     else if (block.className == "TMenuBar") ReadMenuBar(block);
@@ -100,6 +102,25 @@ class TDesignTextReader {
     // A kind without events keeps no handler lines.
     if (info.events == 0) ReadClosed(block, info.designProperties);
     else ReadWithEvents(block, info.designProperties);
+    // A control lies in the panel its Parent names when that was read before it, else on the frame.
+    const int depth = block.Has("Parent") ? DepthWithin(panels_, block.Value("Parent")) : 0;
+    CheckNesting(block, depth, "panels");
+    if (info.kind == ckPanel) panels_.emplace(block.name, depth);
+  }
+
+  // The stop comes at the first component too many, so the text after it is never read.
+  void CountComponent(const std::string& name, int line) {
+    if (++components_ > kMostComponents) FailAtLine(line, TooManyComponents(name));
+  }
+
+  // How many containers a component placed in the named one lies within.
+  static int DepthWithin(const std::map<std::string, int>& containers, const std::string& name) {
+    auto container = containers.find(name);
+    return container == containers.end() ? 0 : container->second + 1;
+  }
+
+  static void CheckNesting(const TDesignBlock& block, int depth, const std::string& containers) {
+    if (depth > kDeepestNesting) FailAtLine(block.LineOf("Parent"), NestedTooDeep(block.name, depth, containers));
   }
 
   // The owner, then each menu's name, caption, state and tag.
@@ -111,13 +132,15 @@ class TDesignTextReader {
     block.Add("Items", menus);
     for (int i = 0; i < menus; ++i) {
       const std::string property = "Items[" + IntToStr(i) + "]";
+      const int line = in_.Position() + 1;
       const std::string menu = in_.Value(property, 4);
       block.Add(property, menu, 4);
       block.Add("Caption", in_.Value("Caption", 6), 6);
       block.Add("Enabled", in_.Value("Enabled", 6), 6);
       block.Add("Tag", in_.IntValue("Tag", 6), 6);
-      menus_.insert(menu);
+      menus_.emplace(menu, 0);
       taken_.insert(menu);
+      CountComponent(menu, line);
     }
     in_.EndOfBlock();
   }
@@ -128,8 +151,10 @@ class TDesignTextReader {
     Read(block, kMenuItemHead);
     if (menus_.count(block.Value("Parent")) == 0)
       in_.Fail("the menu item " + block.name + " names no item read before it as its parent");
+    const int depth = DepthWithin(menus_, block.Value("Parent"));
+    CheckNesting(block, depth, "menus");
     ReadWithEvents(block, "Tag");
-    menus_.insert(block.name);
+    menus_.emplace(block.name, depth);
   }
 
   void ReadFileDialog(TDesignBlock& block) {
@@ -143,11 +168,22 @@ class TDesignTextReader {
   TDesign design_;
   // The frame's menu-bar marker holds its name from the start.
   std::set<std::string> taken_{"MMB"};
-  std::set<std::string> menus_;
+  // The panels, and the menus and menu items, read so far, with the containers each lies within.
+  std::map<std::string, int> panels_, menus_;
+  int components_ = 0;
   bool menuBar_ = false, fileDialog_ = false;
 };
 
 }  // namespace
+
+std::string TooManyComponents(const std::string& name) {
+  return name + " is one component more than the " + IntToStr(kMostComponents) + " a design may hold";
+}
+
+std::string NestedTooDeep(const std::string& name, int depth, const std::string& containers) {
+  return name + " lies within " + IntToStr(depth) + " " + containers + ", more than the " + IntToStr(kDeepestNesting) +
+         " a design may nest";
+}
 
 std::vector<std::string> PropertyNames(const std::string& sequence) {
   std::vector<std::string> names;

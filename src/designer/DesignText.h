@@ -43,6 +43,18 @@ struct TDesign {
   bool operator==(const TDesign&) const = default;
 };
 
+// What one design may hold. Qt paints the overlapping children of a container by one nested call
+// each (about 300 bytes of stack apiece) and every level of panels by several more, all on the
+// program's one stack, commonly 8 MB: 10,000 components take some 3 MB of it, and 100 levels little
+// more, far beyond any AWT window a person makes. Menus and menu items count as components, and
+// menu items nest within menus as components do within panels.
+constexpr int kMostComponents = 10000;
+constexpr int kDeepestNesting = 100;
+// The refusals: a component one more than the limit, and one that lies within more containers
+// ("panels", "menus") than the limit allows.
+std::string TooManyComponents(const std::string& name);
+std::string NestedTooDeep(const std::string& name, int depth, const std::string& containers);
+
 // The names of a blank-separated sequence: "Height Left" gives Height and Left.
 std::vector<std::string> PropertyNames(const std::string& sequence);
 

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "designer/CodeWriter_f.h"
+#include "designer/DesignText.h"
 #include "designer/EventWriters.h"
 #include "designer/JavaType.h"
 #include "designer/Lib.h"
@@ -328,26 +329,34 @@ bool TFrame::IsHandlePanel(const QObject* component) const {
          component->objectName().contains("_Dot_Panel") && DesignTag(component) == -1;
 }
 
+// A named component of a kind that lies on the frame (the menu bar), on its client area (the
+// rest), or in panels that do; walked up in a loop, however deep the panels nest.
 bool TFrame::IsDesignComponent(const QWidget* widget) const {
-  if (widget == nullptr || widget == this || widget->objectName().isEmpty()) return false;
-  if (GetComponentKind(widget) == ckNone) return false;
-  const QWidget* parent = widget->parentWidget();
-  if (parent == this || parent == FClientArea) return true;  // the menu bar, the rest
-  return GetComponentKind(parent) == ckPanel && !IsHandlePanel(parent) && IsDesignComponent(parent);
+  for (;;) {
+    if (widget == nullptr || widget == this || widget->objectName().isEmpty()) return false;
+    if (GetComponentKind(widget) == ckNone) return false;
+    const QWidget* parent = widget->parentWidget();
+    if (parent == this || parent == FClientArea) return true;
+    if (GetComponentKind(parent) != ckPanel || IsHandlePanel(parent)) return false;
+    widget = parent;
+  }
 }
 
 std::vector<QWidget*> TFrame::Components() const {
   std::vector<QWidget*> found;
-  std::function<void(const QWidget*)> walk = [&](const QWidget* parent) {
+  // The containers still to be looked into, kept in a list rather than on the call stack.
+  std::vector<const QWidget*> containers{this};
+  while (!containers.empty()) {
+    const QWidget* parent = containers.back();
+    containers.pop_back();
     for (QObject* child : parent->children()) {
       auto* widget = qobject_cast<QWidget*>(child);
-      if (widget == FClientArea) walk(widget);
+      if (widget == FClientArea) containers.push_back(widget);
       if (!IsDesignComponent(widget)) continue;
       found.push_back(widget);
-      if (GetComponentKind(widget) == ckPanel) walk(widget);
+      if (GetComponentKind(widget) == ckPanel) containers.push_back(widget);
     }
-  };
-  walk(this);
+  }
   // The tree lists a panel's children with the panel, and raising a control reorders its siblings;
   // neither is the order in which the user made them.
   std::stable_sort(found.begin(), found.end(), [](const QWidget* a, const QWidget* b) {
@@ -532,6 +541,11 @@ void TFrame::CreateFromPalette() {
   QWidget* container = FSelected == this                     ? FClientArea
                        : GetComponentKind(FSelected) == ckPanel ? FSelected.data()
                                                                  : FSelected->parentWidget();
+  // A design beyond its limits could not be opened again.
+  if (std::string refusal = RefusalToPlace(workbench::MainForm->FSelectedTool, container); !refusal.empty()) {
+    platform::MessageDlg(refusal + ".", platform::mtError, platform::mbOK);
+    return;
+  }
   QWidget* created = nullptr;
   WriteFrameSource(
       this,
@@ -550,6 +564,20 @@ void TFrame::CreateFromPalette() {
 }
 
 // ---- Palette components ----
+
+std::string TFrame::RefusalToPlace(int tool, const QWidget* container) const {
+  // Every component is an object below the frame: only a frame holding that many objects needs
+  // its components counted.
+  if (findChildren<QObject*>().size() >= kMostComponents && DesignComponentCount(*this) >= kMostComponents)
+    return TooManyComponents(GetPaletteClassName(tool));
+  // The menu bar, an image and the file dialog lie on the frame whatever the container.
+  if (tool == ckMenuBar || tool == ckImage || tool == ckFileDialog) return {};
+  int panels = 0;
+  for (const QWidget* panel = container; panel != nullptr && panel != FClientArea && panel != this;
+       panel = panel->parentWidget())
+    ++panels;
+  return panels > kDeepestNesting ? NestedTooDeep(GetPaletteClassName(tool), panels, "panels") : std::string();
+}
 
 std::string TFrame::GetPaletteClassName(int tool) const {
   const TComponentKindInfo* info = ComponentKindInfo(tool);

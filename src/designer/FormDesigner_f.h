@@ -124,6 +124,9 @@ class TFrame : public platform::TForm {
   void DeleteSelection();
   QWidget* CreatePaletteComponent(QWidget* container);
   std::string GetPaletteClassName(int tool) const;
+  // Why a component of the tool's kind may not be placed in the container (the design would pass
+  // one of its limits); "" when it may.
+  std::string RefusalToPlace(int tool, const QWidget* container) const;
 
  protected:
   void FormActivate() override;

@@ -746,13 +746,17 @@ TFrame* CurrentFrame() { return workbench::MainForm != nullptr ? workbench::Main
 // controls' own inner widgets (scroll bars of a text area...) are none of the design's.
 bool HoldsComponents(int kind) { return kind == ckPanel || kind == ckMenuBar || kind == ckMenuItem; }
 
-// The frame's design components, depth first: each one before the components it holds.
+// The frame's design components, depth first: each one before the components it holds. What is
+// still to be looked at waits in a list, next first, rather than on the call stack.
 void CollectComponents(const QObject* parent, std::vector<QObject*>& found) {
-  for (QObject* child : parent->children()) {
+  std::vector<QObject*> pending(parent->children().rbegin(), parent->children().rend());
+  while (!pending.empty()) {
+    QObject* child = pending.back();
+    pending.pop_back();
     int kind = GetComponentKind(child);
     if (kind == ckNone || child->objectName().isEmpty()) continue;
     found.push_back(child);
-    if (HoldsComponents(kind)) CollectComponents(child, found);
+    if (HoldsComponents(kind)) pending.insert(pending.end(), child->children().rbegin(), child->children().rend());
   }
 }
 
@@ -814,15 +818,24 @@ QObject* FindOpenDlg() {
   return nullptr;
 }
 
+// The chooser sorts itself at every insertion: it takes the entries in one.
 void FillComboBox1() {
   QComboBox* combo = ObjInsForm->ComboBox1;
   combo->clear();
   TFrame* frame = CurrentFrame();
   if (frame == nullptr) return;
-  combo->addItem(QString::fromStdString(frame->Name() + " : " + ClassNameOf(frame)));
+  QStringList entries{QString::fromStdString(frame->Name() + " : " + ClassNameOf(frame))};
   for (QObject* component : FrameComponents(*frame))
-    if (ListedInInspector(component))
-      combo->addItem(QString::fromStdString(InspectorEntry(component)));
+    if (ListedInInspector(component)) entries.append(QString::fromStdString(InspectorEntry(component)));
+  combo->addItems(entries);
+}
+
+int DesignComponentCount(const TFrame& frame, bool withMenus) {
+  int count = 0;
+  for (const QObject* component : FrameComponents(frame))
+    if (component != frame.MMB && !frame.IsHandlePanel(component) && (withMenus || GetComponentKind(component) != ckMenuItem))
+      ++count;
+  return count;
 }
 
 }  // namespace designer

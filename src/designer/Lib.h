@@ -257,5 +257,9 @@ platform::TMenuItem* FindMenuItem(const std::string& name);
 QObject* FindOpenDlg();  // the frame's first file-dialog marker
 // The inspector's component list: "name : class" for the frame, then its components.
 void FillComboBox1();
+class TFrame;
+// The components of the frame as its design file counts them: menus and menu items included
+// unless left out, the menu-bar marker and the selection handles never.
+int DesignComponentCount(const TFrame& frame, bool withMenus = true);
 
 }  // namespace designer

@@ -7,16 +7,19 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <set>
 
 #include "designer/CodeWriter_f.h"
+#include "designer/DesignText.h"
 #include "designer/EventWriters.h"
 #include "designer/FormDesigner_f.h"
 #include "designer/JavaType.h"
 #include "designer/Lib.h"
+#include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ModalService.h"
 #include "platform/RichEdit.h"
@@ -334,8 +337,24 @@ void TMenuDesigner::Refresh() {
   MenuTree->setFocus();
 }
 
+// The design's limits hold for the menus as the dialog's tree will write them: its root stands
+// for the menu bar, every other node for a menu or an item.
+std::string TMenuDesigner::RefusalToAdd() const {
+  const std::string name = "The new menu item";
+  int nodes = 0;
+  for (QTreeWidgetItemIterator node(MenuTree); *node != nullptr; ++node) ++nodes;
+  if (DesignComponentCount(*FFrame, false) + nodes > kMostComponents) return TooManyComponents(name);
+  // A node at level n (the menus at 1) holds items that lie within n menus.
+  const int menus = LevelOf(FCurrentNode);
+  return menus > kDeepestNesting ? NestedTooDeep(name, menus, "menus") : std::string();
+}
+
 void TMenuDesigner::NewItemBClick() {
   if (FCurrentNode == nullptr || IsSeparator(FCurrentNode)) return;
+  if (std::string refusal = RefusalToAdd(); !refusal.empty()) {
+    platform::MessageDlg(refusal + ".", platform::mtError, platform::mbOK);
+    return;
+  }
   FModified = true;
   FBuilding = true;
   AddNode(FCurrentNode, kNewItemText, 0, 0);

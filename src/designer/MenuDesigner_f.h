@@ -71,6 +71,8 @@ class TMenuDesigner : public platform::TForm {
   void FormShow() override;
 
  private:
+  // Why no further item may be added under the current node; "" when one may.
+  std::string RefusalToAdd() const;
   void AddSubItemNodes(const platform::TMenuItem& parent, QTreeWidgetItem* parentNode);
   QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& text, int data, int image);
   void SetImage(QTreeWidgetItem* node, int image);

@@ -135,6 +135,8 @@ TEST_F(DesignFileTest, EveryKindOfBlockIsReadAndWrittenBackAsItWas) {
                                       "RadioButton1 : TRadioButton", "ScrollBar1 : TScrollBar",
                                       "TextArea1 : TTextArea", "TextField1 : TTextField"}));
   EXPECT_TRUE(frame->findChild<TMenuBar*>()->isVisible());
+  // Counted as the design's limit counts them: 17 component blocks and the bar's two menus.
+  EXPECT_EQ(DesignComponentCount(*frame), 19);
   // Controls lie where Parent says; menu items hang under their parents and answer clicks.
   EXPECT_EQ(frame->findChild<QWidget*>("Button1")->parentWidget()->objectName(), "Panel1");
   EXPECT_EQ(frame->findChild<TTextArea*>("TextArea1")->toPlainText().toStdString(), "first line\n\nthird line");

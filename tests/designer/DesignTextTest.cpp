@@ -2,6 +2,7 @@
 // properties and written back line for line, and text refused where it alone shows the damage.
 #include <gtest/gtest.h>
 
+#include "LargeDesigns.h"
 #include "designer/DesignText.h"
 #include "designer/JfmText.h"
 
@@ -59,6 +60,41 @@ TEST(DesignText, DamageThatTheTextAloneShowsIsRefusedWithItsLine) {
       ADD_FAILURE() << "accepted: " << reason;
     } catch (const EDesignFileError& error) {
       EXPECT_EQ(error.Message(), reason);
+    }
+  }
+}
+
+// The reader stops at the first component past a limit, before it reads any further.
+TEST(DesignText, ADesignPastItsLimitsIsRefusedAtTheFirstComponentPastThem) {
+  using namespace largedesigns;
+  const Lines panels = NestedPanels("Big", 10000), menus = NestedMenus("Big", 101);
+  const struct {
+    const char* what;
+    Lines lines;
+    std::string refusal;  // "" when the design is read
+  } rows[] = {
+      {"10,000 Buttons", Design("Big", Buttons("Big", 10000)), ""},
+      {"100,000 Buttons", Design("Big", Buttons("Big", 100000)),
+       "line 120015: Button10001 is one component more than the 10000 a design may hold"},
+      {"9,999 Buttons and a menu bar with a menu", Design("Big", Joined(Buttons("Big", 9999), NestedMenus("Big", 0)), true),
+       "line 120006: M0 is one component more than the 10000 a design may hold"},
+      {"101 nested Panels", Design("Big", Lines(panels.begin(), panels.begin() + 101 * 13)), ""},
+      {"10,000 nested Panels", Design("Big", panels),
+       "line " + Number(14 + LineNumberOf(panels, "  Parent = Panel101")) +
+           ": Panel102 lies within 101 panels, more than the 100 a design may nest"},
+      {"menu items within 100 menus", Design("Big", Lines(menus.begin(), menus.end() - 8), true), ""},
+      {"menu items within 101 menus", Design("Big", menus, true),
+       "line " + Number(14 + LineNumberOf(menus, "  Parent = M100")) +
+           ": M101 lies within 101 menus, more than the 100 a design may nest"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    try {
+      const TDesign design = ReadDesignText(TStringList(row.lines));
+      EXPECT_EQ(row.refusal, "") << "read";
+      EXPECT_EQ(WriteDesignText(design), TStringList(row.lines));
+    } catch (const EDesignFileError& error) {
+      EXPECT_EQ(error.Message(), row.refusal);
     }
   }
 }

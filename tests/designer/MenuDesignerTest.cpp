@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "SurfaceFixture.h"
+#include "designer/DesignText.h"
 #include "designer/JavaType.h"
 #include "designer/MenuDesigner_f.h"
 #include "platform/ModalService.h"
@@ -42,8 +43,10 @@ class MenuDesignerTest : public SurfaceTest {
   void DesignMenu(const std::function<void(TMenuDesigner&)>& play, int result = platform::mrOk) {
     Modal().Queue(platform::ModalAnswer{result, {}, 0, [play](QWidget* w) { play(*static_cast<TMenuDesigner*>(w)); }});
     QWidget* marker = Frame().MMB;
+    const size_t shown = Modal().Log().size();
     DoubleClick(marker, {4, 4});
-    ASSERT_EQ(Modal().Log().back().kind, "Form");
+    ASSERT_GT(Modal().Log().size(), shown);
+    ASSERT_EQ(Modal().Log()[shown].kind, "Form");
   }
   // The File menu with Open, a separator and Save as...
   void DesignFileMenu() {
@@ -288,4 +291,22 @@ TEST_F(MenuDesignerTest, ASeparatorOfTheDesignedMenuIsALineThatNoClickWrites) {
   testsupport::WriteFile(temp_.File("noname01.java"), Active().Lines().Text());
   int status = testsupport::RunShell("cd '" + temp_.Path() + "' && javac -nowarn noname01.java 2> javac.err");
   EXPECT_EQ(status, 0) << testsupport::ReadFile(temp_.File("javac.err"));
+}
+
+// Items nest within at most 100 menus: the menu designer refuses a further level with the limit
+// named, and adds nothing.
+TEST_F(MenuDesignerTest, AnItemPastTheDeepestNestingIsRefused) {
+  FormWithMenuBar();
+  DesignMenu(
+      [this](TMenuDesigner& d) {
+        QTreeWidgetItem* node = Root(d);
+        for (int level = 1; level <= kDeepestNesting + 1; ++level) node = AddItem(d, node, "M");
+        Modal().Queue(platform::mrOk);
+        Select(d, node);
+        d.NewItemB->click();
+        EXPECT_EQ(LastMessage(), "The new menu item lies within 101 menus, more than the 100 a design may nest.");
+        EXPECT_EQ(node->childCount(), 0);
+        d.CancelButton->click();
+      },
+      platform::mrCancel);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "InspectorFixture.h"
+#include "LargeDesigns.h"
 #include "designer/JavaType.h"
 #include "platform/SysUtils.h"
 
@@ -75,6 +76,20 @@ class OpeningDesignsTest : public InspectorTest {
   bool PageHolds(int page, const std::string& text) {
     return Editor().PageEditor(page)->Lines().Text().find(text) != std::string::npos;
   }
+
+  // An applet saved as Big.java, whose design file noname01.jfm is then replaced by the lines.
+  void SaveAppletWithDesign(const largedesigns::Lines& design) {
+    if (!platform::FileExists(temp_.File("Big.java"))) {
+      NewForm(fkApplet);
+      AnswerSaveDialog(temp_.File("Big.java"));
+      ASSERT_TRUE(Editor().SaveFileAs());
+    }
+    std::string text;
+    for (const std::string& line : design) text += line + "\r\n";
+    platform::WriteFileAtomic(temp_.File("noname01.jfm"), text);
+  }
+  std::string DesignOnDisk() { return platform::ReadFileBytes(temp_.File("noname01.jfm")); }
+  TFrame* PageFrame() { return qobject_cast<TFrame*>(Editor().Page->ActivePage()->Tag()); }
 };
 
 }  // namespace
@@ -112,6 +127,96 @@ TEST_F(OpeningDesignsTest, EveryOpenPathWorksOnThePageBeingOpened) {
       EditCaptionOnSurface(page, caption);
       EXPECT_TRUE(PageHolds(page, "setTitle(\"" + caption + "\");"));
       EXPECT_FALSE(PageHolds(1 - page, caption));
+    }
+  }
+}
+
+// Reopened at start-up, a design past the limits is refused before any of its surface is built,
+// its source opens as plain text and its file stays as it was; one at the limits opens and paints.
+TEST_F(OpeningDesignsTest, ADesignPastItsLimitsIsRefusedWholeAndOneAtThemOpens) {
+  using namespace largedesigns;
+  const struct {
+    const char* what;
+    Lines design;
+    std::string refusal;  // "" when the design opens with its components
+    int components;
+  } rows[] = {
+      {"100,000 Buttons", Design("noname01", Buttons("noname01", 100000)),
+       "Button10001 is one component more than the 10000 a design may hold", 0},
+      {"10,000 nested Panels", Design("noname01", NestedPanels("noname01", 10000)),
+       "Panel102 lies within 101 panels, more than the 100 a design may nest", 0},
+      {"10,000 Buttons", Design("noname01", Buttons("noname01", 10000)), "", 10000},
+      {"101 nested Panels", Design("noname01", NestedPanels("noname01", 101)), "", 101},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    SaveAppletWithDesign(row.design);
+    const std::string design = DesignOnDisk();
+    if (!row.refusal.empty()) Modal().Queue(platform::mrOk);
+    const size_t shown = Modal().Log().size();
+    Restart();
+    ASSERT_EQ(Editor().GetPageCount(), 1);
+    EXPECT_EQ(Editor().GetPageFileName(0), temp_.File("Big.java"));
+    EXPECT_EQ(Active().Lines().Get(0), "// {$R noname01.JFM}");
+    EXPECT_FALSE(Active().Modified());
+    EXPECT_FALSE(Active().isReadOnly());
+    EXPECT_EQ(DesignOnDisk(), design);
+    if (row.refusal.empty()) {
+      EXPECT_EQ(Modal().Log().size(), shown) << LastMessage();
+      ASSERT_NE(PageFrame(), nullptr);
+      EXPECT_TRUE(PageFrame()->isVisible());
+      EXPECT_EQ(DesignComponentCount(*PageFrame()), row.components);
+      EXPECT_FALSE(PageFrame()->grab().isNull());
+    } else {
+      EXPECT_NE(LastMessage().find("noname01.jfm cannot be read"), std::string::npos) << LastMessage();
+      EXPECT_NE(LastMessage().find(row.refusal), std::string::npos) << LastMessage();
+      EXPECT_EQ(PageFrame(), nullptr);
+      EXPECT_TRUE(Main().findChildren<TFrame*>().isEmpty());
+    }
+  }
+}
+
+// Placing on a design at its limits is refused with the limit named, and nothing is written.
+TEST_F(OpeningDesignsTest, APlacementPastTheLimitsIsRefusedAndChangesNothing) {
+  using namespace largedesigns;
+  const Lines buttons = Design("noname01", Buttons("noname01", 10000));
+  const Lines panels = Design("noname01", NestedPanels("noname01", 101));
+  const struct {
+    const char* what;
+    const Lines& design;
+    const char* container;  // "" for the frame
+    QPoint at;
+    std::string refusal;  // "" when the Button is placed
+  } rows[] = {
+      {"on a frame holding 10,000 components", buttons, "", {20, 20},
+       "Button10001 is one component more than the 10000 a design may hold."},
+      {"in a panel within 100 panels", panels, "Panel101", {5, 5},
+       "Button1 lies within 101 panels, more than the 100 a design may nest."},
+      {"in a panel within 99 panels", panels, "Panel100", {0, 0}, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    SaveAppletWithDesign(row.design);
+    Main().CloseAll1Click();
+    OpenThroughDialog(temp_.File("Big.java"));
+    frame_ = PageFrame();
+    ASSERT_NE(frame_, nullptr);
+    Activate();
+    const std::string source = Active().Lines().Text();
+    const int components = DesignComponentCount(*frame_);
+    QWidget* container = *row.container ? frame_->findChild<QWidget*>(row.container) : frame_->ClientArea();
+    ASSERT_NE(container, nullptr);
+    if (!row.refusal.empty()) Modal().Queue(platform::mrOk);
+    QWidget* placed = Drop(ckButton, row.at, container);
+    if (row.refusal.empty()) {
+      ASSERT_EQ(GetComponentKind(placed), ckButton);
+      EXPECT_EQ(placed->parentWidget(), container);
+      EXPECT_EQ(DesignComponentCount(*frame_), components + 1);
+    } else {
+      EXPECT_EQ(LastMessage(), row.refusal);
+      EXPECT_EQ(DesignComponentCount(*frame_), components);
+      EXPECT_EQ(Active().Lines().Text(), source);
+      EXPECT_FALSE(Active().Modified());
     }
   }
 }

@@ -222,11 +222,21 @@ void TForm::KeepUsableOnScreen(bool sizeStored) {
 }
 
 void KeepStoredPlaceUsable(TForm& form, const TIniFile& ini, const TPlaceKeys& keys) {
+  const int width = form.Width(), height = form.Height();
   form.KeepUsableOnScreen(!keys.width.empty() || !keys.height.empty());
-  const std::pair<const std::string&, int> used[] = {
-      {keys.left, form.Left()}, {keys.top, form.Top()}, {keys.width, form.Width()}, {keys.height, form.Height()}};
-  for (const auto& [key, value] : used)
-    if (!key.empty()) NoteSettingUsed(ini, keys.section, key, value);
+  const TPlaceValue place =
+      form.Width() < width || form.Height() < height ? TPlaceValue::PlaceOfFitted : TPlaceValue::Place;
+  struct TUsed {
+    const std::string& key;
+    int value;
+    TPlaceValue kind;
+  };
+  const TUsed used[] = {{keys.left, form.Left(), place},
+                        {keys.top, form.Top(), place},
+                        {keys.width, form.Width(), TPlaceValue::Width},
+                        {keys.height, form.Height(), TPlaceValue::Height}};
+  for (const TUsed& u : used)
+    if (!u.key.empty()) NoteSettingUsed(ini, keys.section, u.key, u.value, u.kind);
 }
 
 void ReportSettingCorrections() {

@@ -489,6 +489,7 @@ void TMainForm::LoadSettings() {
   ReadMainFormPlace(SettingsIniFile(), place);
   SetBounds(place.Left, place.Top, place.Width, place.Height);
   KeepStoredPlaceUsable(*this, SettingsIniFile(), MainFormPlaceKeys());
+  startPlace_ = {Left(), Top(), Width(), Height(), false};
   if (place.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
   TModellerOptions options = CurrentOptions();
   ReadModellerOptions(SettingsIniFile(), options);
@@ -501,7 +502,8 @@ void TMainForm::SaveSettings() {
 }
 
 void TMainForm::StoreSettings() {
-  TMainFormPlace place{Left(), Top(), Width(), Height(), isMaximized()};
+  TMainFormPlace place = isMaximized() ? startPlace_ : TMainFormPlace{Left(), Top(), Width(), Height(), false};
+  place.Maximized = isMaximized();
   WriteMainFormPlace(SettingsIniFile(), place);
   WriteModellerOptions(SettingsIniFile(), CurrentOptions());
 }

@@ -9,6 +9,7 @@
 
 #include "modeller/core/GraphObj.h"
 #include "modeller/core/Handlers.h"
+#include "modeller/ui/SettingsFile.h"
 #include "platform/Controls.h"
 #include "platform/FileDialogs.h"
 #include "platform/Forms.h"
@@ -149,7 +150,7 @@ class TMainForm : public platform::TForm {
   };
   std::vector<HandlerButton> handlerButtons_;
   std::map<std::string, platform::TFileStamp> patternFiles_;  // pattern files as last read or written
-  int normalLeft_ = 0, normalTop_ = 0, normalWidth_ = 0, normalHeight_ = 0;
+  TMainFormPlace startPlace_;  // the place the window took at start, before it was maximised
 };
 
 extern TMainForm* MainForm;

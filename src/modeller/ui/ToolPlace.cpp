@@ -1,8 +1,5 @@
 #include "modeller/ui/ToolPlace.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "modeller/model/Globals.h"
 #include "modeller/ui/Main.h"
 #include "modeller/ui/SettingsFile.h"
@@ -35,13 +32,17 @@ void ReadToolPlace(platform::TForm& form, const TToolPlace& place) {
 
 void SetMainWindowClosing(bool closing) { mainWindowClosing = closing; }
 
+// A window placed neither from the file nor by its showing has no place yet: the one it holds is
+// none the user saw, nor one the window could take.
 void WriteToolPlace(const platform::TForm& form, const TToolPlace& place) {
   platform::TIniFile& ini = SettingsIniFile();
-  ini.WriteInteger(place.section, kLeftKey, form.Left());
-  ini.WriteInteger(place.section, kTopKey, form.Top());
-  if (place.withSize) {
-    ini.WriteInteger(place.section, kWidthKey, form.Width());
-    ini.WriteInteger(place.section, kHeightKey, form.Height());
+  if (form.testAttribute(Qt::WA_Moved)) {
+    ini.WriteInteger(place.section, kLeftKey, form.Left());
+    ini.WriteInteger(place.section, kTopKey, form.Top());
+    if (place.withSize) {
+      ini.WriteInteger(place.section, kWidthKey, form.Width());
+      ini.WriteInteger(place.section, kHeightKey, form.Height());
+    }
   }
   ini.WriteBool(place.section, kVisibleKey, mainWindowClosing && form.isVisible());
   if (!mainWindowClosing) ini.UpdateFile();  // the closing main window writes the file for all
@@ -49,13 +50,6 @@ void WriteToolPlace(const platform::TForm& form, const TToolPlace& place) {
 
 bool ToolPlaceVisible(const TToolPlace& place) {
   return SettingsIniFile().ReadBool(place.section, kVisibleKey, false);
-}
-
-bool ToolPlaceComplete(const TToolPlace& place) {
-  const platform::TIniFile& ini = SettingsIniFile();
-  std::vector<const char*> keys{kLeftKey, kTopKey, kVisibleKey};
-  if (place.withSize) keys.insert(keys.end(), {kWidthKey, kHeightKey});
-  return std::all_of(keys.begin(), keys.end(), [&](const char* key) { return ini.ValueExists(place.section, key); });
 }
 
 }  // namespace modeller

@@ -515,9 +515,10 @@ TEST_F(MainWindow, TheSettingsFileIsReadWhenTheWindowsAreMade) {
   EXPECT_EQ(Main().PaintBox->Canvas()->Font.Name, "DejaVu Sans");
   EXPECT_EQ(OtherWindowCaptions(), std::vector<std::string>{"Browser"}) << "the one tool window shown";
   EXPECT_TRUE(Main().close());
-  EXPECT_EQ(OtherWindowCaptions(), (std::vector<std::string>{"Browser", "Java Editor", "Translators"}))
-      << "only tool windows whose place lacks a key are made to write it";
+  EXPECT_EQ(OtherWindowCaptions(), std::vector<std::string>{"Browser"}) << "windows never shown are not made";
   const std::string text = SettingsText();
+  for (const char* section : {"[Editor]", "[Translators]"})
+    EXPECT_EQ(text.find(section), std::string::npos) << "a window never shown stores no place";
   EXPECT_NE(text.find("[CodeViewer]\nLeft=5\nTop=6\nWidth=3\nHeight=4\nVisible=0\n"), std::string::npos);
   EXPECT_NE(text.find("Indentation=4\n"), std::string::npos);
   EXPECT_NE(text.find("JavaCompilerPath=/opt/jdk/bin/javac\n"), std::string::npos);
@@ -683,21 +684,26 @@ TEST_F(MainWindow, ASaveThatFailsKeepsTheWindowOpen) {
 }
 
 // Stored places no window can take are used as the nearest usable ones and told in one message
-// naming file, line and value: those read at start-up when the main window shows, a tool window's
-// own when it is first made later. Usable places tell nothing.
+// naming file, line, value and the bound it broke: those read at start-up when the main window
+// shows, a tool window's own when it is first made later. Usable places tell nothing.
 TEST_F(MainWindow, PlacesNoWindowCanTakeAreToldInOneMessage) {
   struct Row {
     std::string section;
     std::string key;
     std::string value;
     std::function<int()> used;
+    std::string broken;
   };
+  const std::string offScreen = "leaves the window's title bar out of reach on this screen";
+  const std::string tooLarge = "does not fit a window on this screen";
   const std::vector<Row> atStart = {
-      {"MainForm", "Height", "-400", [this] { return Main().Height(); }},
-      {"Editor", "Left", "100000", [] { return EditorForm()->Left(); }},
-      {"CodeViewer", "Width", "2147483647", [] { return CodeViewerForm()->Width(); }},
+      {"MainForm", "Height", "-400", [this] { return Main().Height(); }, "is below the window's least height"},
+      {"MainForm", "Width", "100", [this] { return Main().Width(); }, "is below the window's least width"},
+      {"Editor", "Left", "100000", [] { return EditorForm()->Left(); }, offScreen},
+      {"Editor", "Top", "-23", [] { return EditorForm()->Top(); }, offScreen},
+      {"CodeViewer", "Width", "2147483647", [] { return CodeViewerForm()->Width(); }, tooLarge},
   };
-  const Row later{"Browser", "Top", "-5000", [] { return BrowserForm()->Top(); }};
+  const Row later{"Browser", "Top", "-5000", [] { return BrowserForm()->Top(); }, offScreen};
   const std::vector<std::string> sections = {"MainForm", "Editor", "CodeViewer", "Browser"};
   auto fileText = [&](const std::vector<Row>& bad) {
     std::vector<std::string> lines;
@@ -733,8 +739,7 @@ TEST_F(MainWindow, PlacesNoWindowCanTakeAreToldInOneMessage) {
     const size_t at = text.find("[" + row.section + "]\n");
     const int line = static_cast<int>(std::count(text.begin(), text.begin() + text.find(row.key + "=", at), '\n')) + 1;
     return message.find(SettingsFileName() + ", line " + std::to_string(line) + ": " + row.key + " = " + row.value +
-                        " does not fit a window on this screen; " + std::to_string(row.used()) +
-                        " is used instead") != std::string::npos;
+                        " " + row.broken + "; " + std::to_string(row.used()) + " is used instead") != std::string::npos;
   };
   Modal().Reset();
   restartWith(fileText({}));
@@ -763,7 +768,8 @@ TEST_F(MainWindow, PlacesNoWindowCanTakeAreToldInOneMessage) {
 }
 
 // A place partly off the screen that the user can still reach, as a window manager lets a window
-// be dragged, is used as it is and told of nowhere.
+// be dragged, is used as it is and told of nowhere; so is a title bar partly above the screen, as a
+// window manager's title bar, lower than the fixed one, leaves a window put at the top.
 TEST_F(MainWindow, PlacesPartlyOffTheScreenAreUsedAsTheyAreWithoutAMessage) {
   const QRect screen = Main().screen()->availableGeometry();
   struct Row {
@@ -772,10 +778,10 @@ TEST_F(MainWindow, PlacesPartlyOffTheScreenAreUsedAsTheyAreWithoutAMessage) {
     std::function<platform::TForm*()> window;
   };
   const std::vector<Row> rows = {
-      {"MainForm", 10, screen.top() - 23, [this] { return &Main(); }},  // the title bar just above the screen
+      {"MainForm", 10, screen.top() - 4, [this] { return &Main(); }},
       {"Editor", screen.left() - 250, 100, [] { return EditorForm(); }},
       {"CodeViewer", screen.right() - 150, screen.bottom() - 100, [] { return CodeViewerForm(); }},
-      {"Browser", 100, screen.top() - 200, [] { return BrowserForm(); }},
+      {"Browser", screen.right() - 300, screen.top() - 11, [] { return BrowserForm(); }},
       {"Translators", screen.left() - 150, screen.top() - 10, [] { return TranslatorsForm(); }},
   };
   std::string text;

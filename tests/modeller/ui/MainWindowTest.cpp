@@ -702,6 +702,7 @@ TEST_F(MainWindow, PlacesNoWindowCanTakeAreToldInOneMessage) {
       {"Editor", "Left", "100000", [] { return EditorForm()->Left(); }, offScreen},
       {"Editor", "Top", "-23", [] { return EditorForm()->Top(); }, offScreen},
       {"CodeViewer", "Width", "2147483647", [] { return CodeViewerForm()->Width(); }, tooLarge},
+      {"CodeViewer", "Height", "tall", [] { return CodeViewerForm()->Height(); }, "is not a whole number"},
   };
   const Row later{"Browser", "Top", "-5000", [] { return BrowserForm()->Top(); }, offScreen};
   const std::vector<std::string> sections = {"MainForm", "Editor", "CodeViewer", "Browser"};

@@ -534,11 +534,12 @@ bool FolderHasStaleClass(const std::string& folder) {
   for (std::filesystem::directory_iterator entry(folder, failed), end; !failed && entry != end;
        entry.increment(failed)) {
     const std::string name = entry->path().filename().string();
-    if (LowerCase(ExtractFileExt(name)) != ".java" || !entry->is_regular_file(failed)) continue;
+    std::error_code unreadable;
+    if (LowerCase(ExtractFileExt(name)) != ".java" || !entry->is_regular_file(unreadable)) continue;
     const std::string classFile = folder + ClassFileName(name);
     if (!FileExists(classFile) || IsOlderFile(classFile, folder + name)) return true;
   }
-  return false;
+  return static_cast<bool>(failed);  // a folder not read to its end may hold one
 }
 
 }  // namespace

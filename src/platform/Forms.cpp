@@ -136,6 +136,12 @@ bool IsReturn(const QKeyEvent& event) {
 
 bool IsEscape(const QKeyEvent& event) { return event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier; }
 
+// The outer frame, by the fixed metrics, around a window's client area.
+TRect FrameAround(const QRect& client) {
+  return {client.x() - kClientLeft, client.y() - kClientTop, client.x() + client.width() + WindowMetricsConst::FrameWidth,
+          client.y() + client.height() + WindowMetricsConst::FrameHeight};
+}
+
 bool Pressable(const QPushButton* button, const QWidget* window) {
   return button != nullptr && button->window() == window && button->isVisible() && button->isEnabled();
 }
@@ -161,6 +167,10 @@ int TForm::Width() const { return width() + 2 * WindowMetricsConst::FrameWidth; 
 int TForm::Height() const {
   return height() + WindowMetricsConst::CaptionHeight + 2 * WindowMetricsConst::FrameHeight;
 }
+TRect TForm::NormalFrame() const {
+  return FrameAround(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) ? normalGeometry() : geometry());
+}
+
 void TForm::SetLeft(int left) { MoveFrameTo(left, Top()); }
 void TForm::SetTop(int top) { MoveFrameTo(Left(), top); }
 void TForm::SetWidth(int w) { resize(std::max(0, w - 2 * WindowMetricsConst::FrameWidth), height()); }
@@ -313,11 +323,8 @@ void TForm::OpenOverOpener() {
   QWidget* opener = OpenerOf(this);
   if (opener == nullptr || opener == this || !opener->isVisible()) return;
   if (!testAttribute(Qt::WA_Resized)) adjustSize();  // the size the showing would give it
-  const QRect client = opener->geometry();
-  const TRect openerFrame{client.x() - kClientLeft, client.y() - kClientTop,
-                          client.x() + client.width() + WindowMetricsConst::FrameWidth,
-                          client.y() + client.height() + WindowMetricsConst::FrameHeight};
-  TRect place = OverOpener({0, 0, Width(), Height()}, openerFrame, ToTRect(opener->screen()->availableGeometry()));
+  TRect place = OverOpener({0, 0, Width(), Height()}, FrameAround(opener->geometry()),
+                           ToTRect(opener->screen()->availableGeometry()));
   MoveFrameTo(place.Left, place.Top);
 }
 

@@ -489,7 +489,6 @@ void TMainForm::LoadSettings() {
   ReadMainFormPlace(SettingsIniFile(), place);
   SetBounds(place.Left, place.Top, place.Width, place.Height);
   KeepStoredPlaceUsable(*this, SettingsIniFile(), MainFormPlaceKeys());
-  startPlace_ = {Left(), Top(), Width(), Height(), false};
   if (place.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
   TModellerOptions options = CurrentOptions();
   ReadModellerOptions(SettingsIniFile(), options);
@@ -502,8 +501,9 @@ void TMainForm::SaveSettings() {
 }
 
 void TMainForm::StoreSettings() {
-  TMainFormPlace place = isMaximized() ? startPlace_ : TMainFormPlace{Left(), Top(), Width(), Height(), false};
-  place.Maximized = isMaximized();
+  const TRect normal = NormalFrame();
+  const TMainFormPlace place{normal.Left, normal.Top, normal.Right - normal.Left, normal.Bottom - normal.Top,
+                             isMaximized()};
   WriteMainFormPlace(SettingsIniFile(), place);
   WriteModellerOptions(SettingsIniFile(), CurrentOptions());
 }

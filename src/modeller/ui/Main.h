@@ -9,7 +9,6 @@
 
 #include "modeller/core/GraphObj.h"
 #include "modeller/core/Handlers.h"
-#include "modeller/ui/SettingsFile.h"
 #include "platform/Controls.h"
 #include "platform/FileDialogs.h"
 #include "platform/Forms.h"
@@ -150,7 +149,6 @@ class TMainForm : public platform::TForm {
   };
   std::vector<HandlerButton> handlerButtons_;
   std::map<std::string, platform::TFileStamp> patternFiles_;  // pattern files as last read or written
-  TMainFormPlace startPlace_;  // the place the window took at start, before it was maximised
 };
 
 extern TMainForm* MainForm;

@@ -33,15 +33,16 @@ void ReadToolPlace(platform::TForm& form, const TToolPlace& place) {
 void SetMainWindowClosing(bool closing) { mainWindowClosing = closing; }
 
 // A window placed neither from the file nor by its showing has no place yet: the one it holds is
-// none the user saw, nor one the window could take.
+// none the user saw, nor one the window could take. A maximised window keeps its normal place.
 void WriteToolPlace(const platform::TForm& form, const TToolPlace& place) {
   platform::TIniFile& ini = SettingsIniFile();
   if (form.testAttribute(Qt::WA_Moved)) {
-    ini.WriteInteger(place.section, kLeftKey, form.Left());
-    ini.WriteInteger(place.section, kTopKey, form.Top());
+    const platform::TRect frame = form.NormalFrame();
+    ini.WriteInteger(place.section, kLeftKey, frame.Left);
+    ini.WriteInteger(place.section, kTopKey, frame.Top);
     if (place.withSize) {
-      ini.WriteInteger(place.section, kWidthKey, form.Width());
-      ini.WriteInteger(place.section, kHeightKey, form.Height());
+      ini.WriteInteger(place.section, kWidthKey, frame.Right - frame.Left);
+      ini.WriteInteger(place.section, kHeightKey, frame.Bottom - frame.Top);
     }
   }
   ini.WriteBool(place.section, kVisibleKey, mainWindowClosing && form.isVisible());

@@ -804,6 +804,34 @@ TEST_F(MainWindow, PlacesPartlyOffTheScreenAreUsedAsTheyAreWithoutAMessage) {
   }
 }
 
+// A window maximised when the main window closes stores the place it has when shown normally, one
+// it can take at the next start, not the screen it covers.
+TEST_F(MainWindow, AMaximisedWindowStoresItsNormalPlace) {
+  const struct {
+    const char* section;
+    std::function<platform::TForm*()> window;
+  } rows[] = {
+      {"MainForm", [this] { return &Main(); }},
+      {"Editor", [] { return EditorForm(); }},
+      {"Browser", [] { return BrowserForm(); }},
+      {"CodeViewer", [] { return CodeViewerForm(); }},
+  };
+  for (const auto& row : rows) {
+    row.window()->SetBounds(40, 50, 720, 400);
+    row.window()->Show();
+    row.window()->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_NE(row.window()->Width(), 720) << row.section;
+  }
+  EXPECT_TRUE(Main().close());
+  const std::string text = SettingsText();
+  for (const auto& row : rows)
+    EXPECT_NE(text.find("[" + std::string(row.section) + "]\nLeft=40\nTop=50\nWidth=720\nHeight=400\n"),
+              std::string::npos)
+        << row.section << " in\n" << text;
+  EXPECT_NE(text.find("Height=400\nMaximized=1\n"), std::string::npos);
+}
+
 TEST_F(MainWindow, ClosingWritesTheSettingsFileInItsOrder) {
   Main().SetBounds(10, 20, 900, 640);
   EXPECT_TRUE(Main().close());

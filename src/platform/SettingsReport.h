@@ -25,7 +25,7 @@ struct TSettingCorrection {
   std::string key;
   std::string value;  // as the file holds it, a long one cut short
   int used = 0;
-  std::string broken;  // key, value and the bound it broke: "Width = 268 is below the window's least width"
+  std::string bound;  // the bound the value broke: "is below the window's least width"
 };
 
 // "line N: what": how a value of a file is named in a message.

@@ -21,11 +21,12 @@ inline constexpr TToolPlace kTranslatorsPlace{"Translators", false};
 // showing for a window made at start-up).
 void ReadToolPlace(platform::TForm& form, const TToolPlace& place);
 // Writes the same keys, the place only for a window that has one, and updates the settings file
-// (the closing main window writes it once for all its windows). The window is saved open only when it is shown while the main window closes it:
-// one the user closed stays closed at the next start.
+// (the closing main window writes it once for all its windows). The window is saved open only when
+// it is shown while the main window closes it: one the user closed stays closed at the next start.
 void WriteToolPlace(const platform::TForm& form, const TToolPlace& place);
 // Set while the main window closes the tool windows.
 void SetMainWindowClosing(bool closing);
 // Whether the settings file shows the window at start-up.
 bool ToolPlaceVisible(const TToolPlace& place);
+
 }  // namespace modeller

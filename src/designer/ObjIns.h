@@ -121,11 +121,11 @@ class TObjInsForm : public platform::TForm {
   void PropertyHelp();
   void EventHelp();
 
-  // The window's place, kept in the settings file.
-  int GetInspectorLeft() const { return Left(); }
-  int GetInspectorTop() const { return Top(); }
-  int GetInspectorWidth() const { return Width(); }
-  int GetInspectorHeight() const { return Height(); }
+  // The window's place, kept in the settings file: the one it has when shown normally.
+  int GetInspectorLeft() const { return NormalFrame().Left; }
+  int GetInspectorTop() const { return NormalFrame().Top; }
+  int GetInspectorWidth() const { return NormalFrame().Right - NormalFrame().Left; }
+  int GetInspectorHeight() const { return NormalFrame().Bottom - NormalFrame().Top; }
   void SetInspectorLeft(int left) { SetLeft(left); }
   void SetInspectorTop(int top) { SetTop(top); }
   void SetInspectorWidth(int width) { SetWidth(width); }

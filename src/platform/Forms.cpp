@@ -136,6 +136,12 @@ bool IsReturn(const QKeyEvent& event) {
 
 bool IsEscape(const QKeyEvent& event) { return event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier; }
 
+// The outer frame, by the fixed metrics, around a window's client area.
+TRect FrameAround(const QRect& client) {
+  return {client.x() - kClientLeft, client.y() - kClientTop, client.x() + client.width() + WindowMetricsConst::FrameWidth,
+          client.y() + client.height() + WindowMetricsConst::FrameHeight};
+}
+
 bool Pressable(const QPushButton* button, const QWidget* window) {
   return button != nullptr && button->window() == window && button->isVisible() && button->isEnabled();
 }
@@ -161,6 +167,10 @@ int TForm::Width() const { return width() + 2 * WindowMetricsConst::FrameWidth; 
 int TForm::Height() const {
   return height() + WindowMetricsConst::CaptionHeight + 2 * WindowMetricsConst::FrameHeight;
 }
+TRect TForm::NormalFrame() const {
+  return FrameAround(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) ? normalGeometry() : geometry());
+}
+
 void TForm::SetLeft(int left) { MoveFrameTo(left, Top()); }
 void TForm::SetTop(int top) { MoveFrameTo(Left(), top); }
 void TForm::SetWidth(int w) { resize(std::max(0, w - 2 * WindowMetricsConst::FrameWidth), height()); }
@@ -222,11 +232,21 @@ void TForm::KeepUsableOnScreen(bool sizeStored) {
 }
 
 void KeepStoredPlaceUsable(TForm& form, const TIniFile& ini, const TPlaceKeys& keys) {
+  const int width = form.Width(), height = form.Height();
   form.KeepUsableOnScreen(!keys.width.empty() || !keys.height.empty());
-  const std::pair<const std::string&, int> used[] = {
-      {keys.left, form.Left()}, {keys.top, form.Top()}, {keys.width, form.Width()}, {keys.height, form.Height()}};
-  for (const auto& [key, value] : used)
-    if (!key.empty()) NoteSettingUsed(ini, keys.section, key, value);
+  const TPlaceValue place =
+      form.Width() < width || form.Height() < height ? TPlaceValue::PlaceOfFitted : TPlaceValue::Place;
+  struct TUsed {
+    const std::string& key;
+    int value;
+    TPlaceValue kind;
+  };
+  const TUsed used[] = {{keys.left, form.Left(), place},
+                        {keys.top, form.Top(), place},
+                        {keys.width, form.Width(), TPlaceValue::Width},
+                        {keys.height, form.Height(), TPlaceValue::Height}};
+  for (const TUsed& u : used)
+    if (!u.key.empty()) NoteSettingUsed(ini, keys.section, u.key, u.value, u.kind);
 }
 
 void ReportSettingCorrections() {
@@ -303,11 +323,8 @@ void TForm::OpenOverOpener() {
   QWidget* opener = OpenerOf(this);
   if (opener == nullptr || opener == this || !opener->isVisible()) return;
   if (!testAttribute(Qt::WA_Resized)) adjustSize();  // the size the showing would give it
-  const QRect client = opener->geometry();
-  const TRect openerFrame{client.x() - kClientLeft, client.y() - kClientTop,
-                          client.x() + client.width() + WindowMetricsConst::FrameWidth,
-                          client.y() + client.height() + WindowMetricsConst::FrameHeight};
-  TRect place = OverOpener({0, 0, Width(), Height()}, openerFrame, ToTRect(opener->screen()->availableGeometry()));
+  TRect place = OverOpener({0, 0, Width(), Height()}, FrameAround(opener->geometry()),
+                           ToTRect(opener->screen()->availableGeometry()));
   MoveFrameTo(place.Left, place.Top);
 }
 

@@ -94,6 +94,9 @@ class TForm : public QWidget {
   void SetWidth(int width);
   void SetHeight(int height);
   void SetBounds(int left, int top, int width, int height);
+  // The outer frame the window has when shown normally, also while it is maximised or full screen:
+  // the place a settings file keeps for it, one the window can take at the next start.
+  TRect NormalFrame() const;
 
   void Show();  // shows, raises and activates
   void ShowNormal();

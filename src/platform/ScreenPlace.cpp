@@ -31,8 +31,13 @@ bool Reachable(const TRect& window, const TRect& available) {
   return across >= kReachableGrip && down >= kReachableGrip;
 }
 
+bool TitleBarInReach(const TRect& window, const TRect& available, int titleHeight) {
+  return static_cast<long long>(window.Top) >= static_cast<long long>(available.Top) - titleHeight / 2;
+}
+
 TRect PlaceUsableOnScreen(const TRect& window, const TRect& available, int titleHeight) {
-  return Reachable(window, available) ? window : TitleBarOnScreen(window, available, titleHeight);
+  if (Reachable(window, available) && TitleBarInReach(window, available, titleHeight)) return window;
+  return TitleBarOnScreen(window, available, titleHeight);
 }
 
 TRect UsableOnScreen(const TRect& window, const TRect& available, TPoint least, int titleHeight) {

@@ -21,8 +21,13 @@ constexpr int kReachableGrip = 8;
 // window manager lets a window take, partly off the screen, but within the user's reach.
 bool Reachable(const TRect& window, const TRect& available);
 
-// A frame of the user's reach keeps its place; any other is moved to have its title bar on the
-// available area (TitleBarOnScreen).
+// Whether the title bar, the top `titleHeight` rows of the frame, lies low enough to be taken hold
+// of: at most half of it above the available area. A window manager's own title bar is often lower
+// than the fixed one, so a window it put at the top of the screen reads back a few rows above it.
+bool TitleBarInReach(const TRect& window, const TRect& available, int titleHeight);
+
+// A frame of the user's reach whose title bar is in reach keeps its place; any other is moved to
+// have its title bar on the available area (TitleBarOnScreen).
 TRect PlaceUsableOnScreen(const TRect& window, const TRect& available, int titleHeight);
 
 // A place read from a settings file made usable: the frame's size brought between `least` and the

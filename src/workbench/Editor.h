@@ -126,11 +126,11 @@ class TEditorForm : public platform::TForm {
   const platform::TStringList& KeyMacros() const { return FKeyMacros; }
   void SetKeyMacros(const platform::TStringList& texts) { FKeyMacros = texts; }
 
-  // Settings accessors.
-  int GetFormLeft() const { return Left(); }
-  int GetFormTop() const { return Top(); }
-  int GetFormWidth() const { return Width(); }
-  int GetFormHeight() const { return Height(); }
+  // Settings accessors; the place is the one the window has when shown normally.
+  int GetFormLeft() const { return NormalFrame().Left; }
+  int GetFormTop() const { return NormalFrame().Top; }
+  int GetFormWidth() const { return NormalFrame().Right - NormalFrame().Left; }
+  int GetFormHeight() const { return NormalFrame().Bottom - NormalFrame().Top; }
   void SetFormLeft(int value) { SetLeft(value); }
   void SetFormTop(int value) { SetTop(value); }
   void SetFormWidth(int value) { SetWidth(value); }

@@ -75,7 +75,8 @@ void HandOut(const TWorkbenchSettings& v, const platform::TIniFile& ini) {
 
 TWorkbenchSettings Collect() {
   TWorkbenchSettings v;
-  v.MainForm = {MainForm->Left(), MainForm->Top(), MainForm->Width(), MainForm->Height()};
+  const platform::TRect main = MainForm->NormalFrame();
+  v.MainForm = {main.Left, main.Top, main.Right - main.Left, main.Bottom - main.Top};
   const designer::TObjInsForm& inspector = *designer::ObjInsForm;
   v.ObjInsForm = {inspector.GetInspectorLeft(), inspector.GetInspectorTop(), inspector.GetInspectorWidth(),
                   inspector.GetInspectorHeight()};

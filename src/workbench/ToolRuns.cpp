@@ -1,5 +1,7 @@
 #include "workbench/ToolRuns.h"
 
+#include <filesystem>
+
 #include "designer/FormDesigner_f.h"
 #include "designer/Lib.h"
 #include "designer/RunRoutines.h"
@@ -518,11 +520,35 @@ bool TToolRuns::SaveChecked(const std::vector<std::string>& extensions, const st
   return accepted(source);
 }
 
-// Compiles unless the page was not modified and its class file is there and not older than the
-// source: a class file left from before a failed compile would run the old program.
+namespace {
+
+// "A.java" gives "A.class".
+std::string ClassFileName(const std::string& sourceName) {
+  return sourceName.substr(0, sourceName.find('.') + 1) + "class";
+}
+
+// Whether a Java source of the folder is newer than its class file or has none. The page's classes
+// may use any of them; javac, given the page, compiles each it uses whose source is newer.
+bool FolderHasStaleClass(const std::string& folder) {
+  std::error_code failed;
+  for (std::filesystem::directory_iterator entry(folder, failed), end; !failed && entry != end;
+       entry.increment(failed)) {
+    const std::string name = entry->path().filename().string();
+    std::error_code unreadable;
+    if (LowerCase(ExtractFileExt(name)) != ".java" || !entry->is_regular_file(unreadable)) continue;
+    const std::string classFile = folder + ClassFileName(name);
+    if (!FileExists(classFile) || IsOlderFile(classFile, folder + name)) return true;
+  }
+  return static_cast<bool>(failed);  // a folder not read to its end may hold one
+}
+
+}  // namespace
+
+// Compiles unless the page was not modified and every Java source of its folder has a class file
+// not older than itself: a class left from before a change saved on another page, or a class
+// missing after a failed compile, would run the old program or none.
 bool TToolRuns::CompileUnlessCurrent(const TSource& source, bool modified) {
-  std::string classFile = source.folder + source.name.substr(0, source.name.find('.') + 1) + "class";
-  if (!modified && FileExists(classFile) && !IsOlderFile(classFile, source.fullName)) return true;
+  if (!modified && !FolderHasStaleClass(source.folder)) return true;
   if (!RunJavac(source.folder, source.name)) {
     ShowMessages();
     return false;

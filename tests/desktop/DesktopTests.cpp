@@ -699,6 +699,73 @@ void MorvaneFirstStartOnScreen(Session& s) {
   EXPECT_EQ(windows, 3) << "the main window, the inspector and the editor";
 }
 
+// ---- Places of a second start ------------------------------------------------------------------
+
+// The program shows exactly these windows, no message box among them, each wholly on the screen.
+void ExpectOnlyWindowsOnScreen(Session& s, const Program& program, const std::vector<std::string>& titles) {
+  s.Settle(program);
+  std::vector<std::string> shown;
+  for (Window window : s.x.Stacking())
+    if (s.x.Pid(window) == program.pid) {
+      shown.push_back(s.x.Title(window));
+      ExpectWhollyOnScreen(s, window);
+    }
+  std::sort(shown.begin(), shown.end());
+  std::vector<std::string> expected = titles;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(shown, expected);
+}
+
+// Every window of the modeller that keeps a place, shown: the Java editor, the browser, the
+// translators and, from the translators' Java button, the code viewer.
+void ShowZelvoryToolWindows(Session& s, const Program& zelvory) {
+  ShowJavaEditor(s, zelvory);
+  s.Activate(zelvory.main);
+  s.Key("F5");
+  s.WaitForWindow(zelvory, "Browser");
+  s.Activate(zelvory.main);
+  s.OpenMenu(zelvory, {"Alt+T"});
+  s.Key("Up");  // Translators..., the last entry
+  s.Choose(zelvory, "Return");
+  Window translators = s.WaitForWindow(zelvory, "Translators");
+  s.x.Click({s.x.ClientArea(translators).x + 10, s.x.ClientArea(translators).Centre().y});  // Java
+  WaitForDialog(s, zelvory, "Generate Log");
+  s.Key("Return");
+  s.WaitForWindow(zelvory, "Code Viewer");
+}
+
+// What the modeller wrote into its settings at its first exit it reads back without a word: at the
+// next start every tool window opens on the screen, and again at the start after, where they all
+// come back open.
+void ZelvoryPlacesReadBackQuietly(Session& s) {
+  s.Quit(s.Start("zelvory"));
+  Program& zelvory = s.Start("zelvory");
+  ExpectOnlyWindowsOnScreen(s, zelvory, {"Zelvory 1.0"});
+  ShowZelvoryToolWindows(s, zelvory);
+  const std::vector<std::string> all = {"Zelvory 1.0", "Java Editor", "Browser", "Translators", "Code Viewer"};
+  ExpectOnlyWindowsOnScreen(s, zelvory, all);
+  s.Quit(zelvory);
+  Program& again = s.Start("zelvory");
+  for (const std::string& title : all) s.WaitForWindow(again, title);
+  ExpectOnlyWindowsOnScreen(s, again, all);
+}
+
+// The workbench's second start, from the settings its first exit wrote, tells of nothing and shows
+// its three windows on the screen.
+void MorvanePlacesReadBackQuietly(Session& s) {
+  s.WriteFile(s.Work("Hello.java"), kHelloJava);
+  s.Quit(s.Start("morvane"));
+  Program& morvane = s.Start("morvane");
+  s.WaitForWindow(morvane, "Object Inspector");
+  std::vector<std::string> titles = {"Object Inspector"};
+  for (Window window : s.x.Stacking())
+    if (s.x.Pid(window) == morvane.pid && window != morvane.main && s.x.Title(window).ends_with(".java"))
+      titles.push_back(s.x.Title(window));
+  titles.push_back(s.x.Title(morvane.main));
+  EXPECT_EQ(titles.size(), 3u) << "the main window, the inspector and the editor";
+  ExpectOnlyWindowsOnScreen(s, morvane, titles);
+}
+
 // Go to Line, which has no place of its own, opens over the editor it was opened from.
 void MorvaneGotoLineOverEditor(Session& s) {
   Window editor = 0;
@@ -1022,6 +1089,8 @@ const DesktopCase kCases[] = {
     {"MorvaneReplaceByTab", MorvaneReplaceByTab},
     {"ZelvoryReplaceByTab", ZelvoryReplaceByTab},
     {"MorvaneSaveThroughLink", MorvaneSaveThroughLink},
+    {"ZelvoryPlacesReadBackQuietly", ZelvoryPlacesReadBackQuietly},
+    {"MorvanePlacesReadBackQuietly", MorvanePlacesReadBackQuietly},
 };
 
 // GoogleTest names a failed row by this.

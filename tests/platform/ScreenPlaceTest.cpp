@@ -46,7 +46,9 @@ TEST(ScreenPlace, AStoredPlaceWithinReachIsKeptAndOneOutOfReachComesBack) {
     TRect stored, used;
     const char* what;
   } rows[] = {
-      {{100, 7, 500, 307}, {100, 7, 500, 307}, "the title bar just above the screen"},
+      {{100, 19, 500, 319}, {100, 19, 500, 319}, "half the title bar above the screen, as a lower bar leaves it"},
+      {{100, 7, 500, 307}, {100, 30, 500, 330}, "the title bar just above the screen"},
+      {{100, -170, 500, 130}, {100, 30, 500, 330}, "a window in reach with its title bar far above the screen"},
       {{-392, 200, 8, 500}, {-392, 200, 8, 500}, "a strip as wide as a grip at the left"},
       {{100, 1017, 500, 1317}, {100, 1001, 500, 1301}, "a strip thinner than a grip at the bottom"},
       {{2000, 200, 2400, 500}, {1180, 200, 1580, 500}, "wholly off the screen"},

@@ -197,18 +197,24 @@ TEST_F(SettingsFileTest, AbsurdSizesLeaveEveryWindowUsableOnTheScreen) {
 }
 
 // A stored place no window can take is used as the nearest usable one, and the user is told of
-// every such value in one message naming file, line and value; usable places tell nothing. The
-// file keeps its text until the workbench writes the places used when it closes.
+// every such value in one message naming file, line, value and the bound it broke; usable places
+// tell nothing. The file keeps its text until the workbench writes the places used when it closes.
 TEST_F(SettingsFileTest, PlacesNoWindowCanTakeAreToldInOneMessage) {
   struct Row {
     std::string key;
     std::string value;
     std::function<int()> used;
+    std::string broken;
   };
   const std::vector<Row> rows = {
-      {"MainFormLeft", "100000", [this] { return Main().Left(); }},
-      {"ObjInsFormHeight", "-400", [] { return designer::ObjInsForm->GetInspectorHeight(); }},
-      {"EditorFormWidth", "2147483647", [this] { return Editor().GetFormWidth(); }},
+      {"MainFormLeft", "100000", [this] { return Main().Left(); },
+       "leaves the window's title bar out of reach on this screen"},
+      {"ObjInsFormTop", "-40", [] { return designer::ObjInsForm->GetInspectorTop(); },
+       "leaves the window's title bar out of reach on this screen"},
+      {"ObjInsFormHeight", "-400", [] { return designer::ObjInsForm->GetInspectorHeight(); },
+       "is below the window's least height"},
+      {"EditorFormWidth", "2147483647", [this] { return Editor().GetFormWidth(); },
+       "does not fit a window on this screen"},
   };
   std::vector<std::string> lines = {"[Desk Top]",        "MainFormLeft=10",     "MainFormTop=0",
                                     "MainFormWidth=700", "ObjInsFormLeft=0",    "ObjInsFormTop=120",
@@ -251,11 +257,11 @@ TEST_F(SettingsFileTest, PlacesNoWindowCanTakeAreToldInOneMessage) {
   for (const Row& row : rows) {
     const int used = row.used();
     EXPECT_NE(message.find(IniPath() + ", line " + std::to_string(lineOf[row.key]) + ": " + row.key + " = " +
-                           row.value + " does not fit a window on this screen; " + std::to_string(used) +
-                           " is used instead"),
+                           row.value + " " + row.broken + "; " + std::to_string(used) + " is used instead"),
               std::string::npos)
         << row.key << " in " << message;
     if (row.key.ends_with("Left")) EXPECT_LT(used, screen.right()) << row.key << " puts the window on the screen";
+    else if (row.key.ends_with("Top")) EXPECT_GE(used, screen.top()) << row.key << " puts the title bar on the screen";
     else EXPECT_TRUE(used > 0 && used <= std::max(screen.width(), screen.height())) << row.key;
   }
   EXPECT_NE(message.find("written to the file when the program closes"), std::string::npos);

@@ -458,6 +458,8 @@ TEST_F(ToolRunsTest, AThrownExceptionReachesTheMessageWindowThroughRunShAndDirec
   EXPECT_EQ(LastMessage(), "Java : a quote is not closed in\r\"open");
 }
 
+// The page's own class file decides, and so does every other Java source of its folder: one
+// without a class file, or newer than it, has the page compiled.
 TEST_F(ToolRunsTest, EveryCommandThatCompilesWhenNeededCompilesAMissingOrOlderClassFile) {
   FakeTool("fakec", "echo \"$@\" >> \"$BIN/compiled\"\n");
   FakeTool("appletviewer", "exit 0\n");
@@ -465,7 +467,7 @@ TEST_F(ToolRunsTest, EveryCommandThatCompilesWhenNeededCompilesAMissingOrOlderCl
   Editor().SetCompilerName(bin_ + "fakec");
   const std::string application = "public class Hello {\n  public static void main(String[] a) {}\n}\n";
   const std::string applet = "public class Hi extends java.applet.Applet {\n}\n";
-  enum TClassFile { kOlder, kMissing, kNewer };
+  enum TClassFile { kOlder, kMissing, kNewer, kNewerBesideASourceWithout };
   struct TCase {
     const char* command;
     std::function<void()> run;
@@ -484,16 +486,21 @@ TEST_F(ToolRunsTest, EveryCommandThatCompilesWhenNeededCompilesAMissingOrOlderCl
       {"Java", [&] { Main().ManualJava(); }, application, kNewer, false},
       {"Jdb", [&] { Main().JDB1Click(); }, application, kOlder, true},
       {"Jdb", [&] { Main().JDB1Click(); }, application, kMissing, true},
+      {"Jdb", [&] { Main().JDB1Click(); }, application, kNewerBesideASourceWithout, true},
       {"Appletviewer", [&] { Main().ManualAppletViewer(); }, applet, kOlder, true},
       {"Appletviewer", [&] { Main().ManualAppletViewer(); }, applet, kMissing, true},
       {"Appletviewer", [&] { Main().ManualAppletViewer(); }, applet, kNewer, false},
+      {"Appletviewer", [&] { Main().ManualAppletViewer(); }, applet, kNewerBesideASourceWithout, true},
   };
+  const char* const kinds[] = {"older", "missing", "newer", "newer, beside a source without one"};
   for (const TCase& c : cases) {
     const std::string name = &c.source == &applet ? "Hi" : "Hello";
-    SCOPED_TRACE(std::string(c.command) + (c.classFile == kOlder ? ", older" : c.classFile == kMissing ? ", missing" : ", newer"));
+    SCOPED_TRACE(std::string(c.command) + ", " + kinds[c.classFile]);
     Main().CloseAll1Click();
     std::filesystem::remove(bin_ + "compiled");
-    std::filesystem::remove(src_ + name + ".class");
+    for (const char* file : {"Hello.java", "Hello.class", "Hi.java", "Hi.class", "Other.java"})
+      std::filesystem::remove(src_ + file);
+    if (c.classFile == kNewerBesideASourceWithout) WriteFile(src_ + "Other.java", "class Other {}\n");
     // The page is changed and saved: the class file left from before is older than the source.
     OpenSource(name + ".java", c.source);
     Active().Lines().Add("// changed");
@@ -507,6 +514,55 @@ TEST_F(ToolRunsTest, EveryCommandThatCompilesWhenNeededCompilesAMissingOrOlderCl
     }
     c.run();
     EXPECT_EQ(ReadFile(bin_ + "compiled"), c.compiles ? name + ".java\n" : "");
+  }
+}
+
+// Run and Java compile an unmodified page when a Java source of its folder is newer than its class
+// file or has none: the caller's page runs the callee as last saved on its own page, after a run
+// and after a compile that failed in the callee (showing why, running nothing) and so wrote the
+// caller's class but not the callee's.
+TEST_F(ToolRunsTest, AnUnmodifiedPageRunsTheClassesItUsesAsLastSaved) {
+  FakeTerminal("x-terminal-emulator", 1);
+  Main().SetConsoleClosing(true);
+  auto util = [](const std::string& body) {
+    return "public class Util {\n  static void greet() { " + body + " }\n}\n";
+  };
+  const std::string printsOld = util("System.err.println(\"old\");"), broken = util("int x = \"s\";");
+  const std::string failed = "./Util.java:2: error: incompatible types: String cannot be converted to int";
+  auto run = [&] { Main().Run2Click(); };
+  auto java = [&] { Main().ManualJava(); };
+  auto compile = [&] { Main().Compile1Click(); };
+  const struct {
+    const char* before;
+    const std::string& util;
+    std::function<void()> first;
+    std::string firstMessage;
+    const char* command;
+    std::function<void()> run;
+  } cases[] = {
+      {"after a run", printsOld, run, "old", "Run", run},
+      {"after a run", printsOld, java, "old", "Java", java},
+      {"after a failed compile", broken, compile, failed, "Run", run},
+      {"after a failed compile", broken, java, failed, "Java", java},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " " + c.before);
+    Main().CloseAll1Click();
+    for (const char* stale : {"Shop.class", "Util.class"}) std::filesystem::remove(src_ + stale);
+    OpenSource("Util.java", c.util);
+    OpenSource("Shop.java", "public class Shop {\n  public static void main(String[] a) { Util.greet(); }\n}\n");
+    c.first();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().front(), c.firstMessage);
+    EXPECT_EQ(FileExists(src_ + "Util.class"), &c.util == &printsOld);
+    OpenThroughDialog(src_ + "Util.java");
+    Active().Lines().Put(1, "  static void greet() { System.err.println(\"new\"); }");
+    Main().SaveFile1Click();
+    ASSERT_EQ(ReadFile(src_ + "Util.java"), util("System.err.println(\"new\");"));
+    OpenThroughDialog(src_ + "Shop.java");
+    ASSERT_FALSE(Active().Modified());
+    c.run();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"new"});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "modeller/codegen/JavaGen.h"
 #include "modeller/codegen/ModelWalk.h"
@@ -49,6 +50,12 @@ bool TDirectoryListBox::SetDirectory(const std::string& folder) {
 
 void TDirectoryListBox::OpenItem(QListWidgetItem* item) {
   if (item != nullptr) SetDirectory(item->data(Qt::UserRole).toString().toStdString());
+}
+
+void TDirectoryListBox::Refresh() {
+  std::filesystem::path folder = directory_;
+  while (!SetDirectory(folder.string()) && folder.has_parent_path() && folder != folder.parent_path())
+    folder = folder.parent_path();
 }
 
 // ---- TJavaCodeGenerator ----------------------------------------------------------------------
@@ -119,7 +126,7 @@ void TJavaCodeGenerator::FillTypeList() {
     types_.push_back(type);
   }
   UpdateButtons();
-  DirectoryListBox->SetDirectory(PackagePath);
+  if (!DirectoryListBox->SetDirectory(PackagePath)) DirectoryListBox->Refresh();
 }
 
 void TJavaCodeGenerator::UpdateButtons() { GenerateOneButton->setEnabled(!ListBox->selectedItems().isEmpty()); }

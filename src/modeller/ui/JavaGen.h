@@ -25,6 +25,8 @@ class TDirectoryListBox : public QListWidget {
   const std::string& Directory() const { return directory_; }
   // False, with the folder unchanged, when the folder does not exist.
   bool SetDirectory(const std::string& folder);
+  // Lists the folder again as it is now; one removed since gives way to its nearest existing parent.
+  void Refresh();
 
  private:
   void OpenItem(QListWidgetItem* item);

@@ -501,7 +501,9 @@ void TMainForm::SaveSettings() {
 }
 
 void TMainForm::StoreSettings() {
-  TMainFormPlace place{Left(), Top(), Width(), Height(), isMaximized()};
+  const TRect normal = NormalFrame();
+  const TMainFormPlace place{normal.Left, normal.Top, normal.Right - normal.Left, normal.Bottom - normal.Top,
+                             isMaximized()};
   WriteMainFormPlace(SettingsIniFile(), place);
   WriteModellerOptions(SettingsIniFile(), CurrentOptions());
 }

@@ -149,7 +149,6 @@ class TMainForm : public platform::TForm {
   };
   std::vector<HandlerButton> handlerButtons_;
   std::map<std::string, platform::TFileStamp> patternFiles_;  // pattern files as last read or written
-  int normalLeft_ = 0, normalTop_ = 0, normalWidth_ = 0, normalHeight_ = 0;
 };
 
 extern TMainForm* MainForm;

@@ -56,12 +56,10 @@ void Free(T*& window) {
   window = nullptr;
 }
 
-// A tool window never made is closed only when its place in the settings file lacks a key, so the
-// file gets the window's own bounds as before; a complete place stays as it was read.
+// A tool window never made was never shown: it stores no place, and what the file holds stays.
 template <class T>
-void CloseToolWindow(const TToolPlace& place) {
-  if (!Window<T>().Made() && ToolPlaceComplete(place)) return;
-  Made<T>()->close();
+void CloseToolWindow() {
+  if (Window<T>().Made()) Made<T>()->close();
 }
 
 }  // namespace
@@ -119,10 +117,10 @@ void ApplyOptionsToToolWindows() {
 
 void CloseToolWindows() {
   SetMainWindowClosing(true);
-  CloseToolWindow<TEditorForm>(kEditorPlace);
-  CloseToolWindow<TBrowserForm>(kBrowserPlace);
-  CloseToolWindow<TCodeViewerForm>(kCodeViewerPlace);
-  CloseToolWindow<TTranslatorsForm>(kTranslatorsPlace);
+  CloseToolWindow<TEditorForm>();
+  CloseToolWindow<TBrowserForm>();
+  CloseToolWindow<TCodeViewerForm>();
+  CloseToolWindow<TTranslatorsForm>();
   SetMainWindowClosing(false);
 }
 

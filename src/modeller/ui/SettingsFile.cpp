@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace modeller {
 
@@ -118,12 +119,10 @@ void ReadMainFormPlace(const TIniFile& ini, TMainFormPlace& place) {
 platform::TPlaceKeys MainFormPlaceKeys() { return {kMainForm, kLeftKey, kTopKey, kWidthKey, kHeightKey}; }
 
 void WriteMainFormPlace(TIniFile& ini, const TMainFormPlace& place) {
-  if (!place.Maximized) {
-    ini.WriteInteger(kMainForm, kLeftKey, place.Left);
-    ini.WriteInteger(kMainForm, kTopKey, place.Top);
-    ini.WriteInteger(kMainForm, kWidthKey, place.Width);
-    ini.WriteInteger(kMainForm, kHeightKey, place.Height);
-  }
+  const std::pair<const char*, int> geometry[] = {
+      {kLeftKey, place.Left}, {kTopKey, place.Top}, {kWidthKey, place.Width}, {kHeightKey, place.Height}};
+  for (const auto& [key, value] : geometry)
+    ini.WriteInteger(kMainForm, key, place.Maximized ? ini.ReadInteger(kMainForm, key, value) : value);
   ini.WriteBool(kMainForm, kMaximizedKey, place.Maximized);
 }
 

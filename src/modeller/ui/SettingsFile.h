@@ -59,8 +59,8 @@ int FontSizeOfHeight(int height);
 void ReadMainFormPlace(const platform::TIniFile& ini, TMainFormPlace& place);
 // The keys of the main window's place.
 platform::TPlaceKeys MainFormPlaceKeys();
-// The geometry is written only for a window that is not maximised, so a maximised window keeps the
-// place it had before.
+// Left, Top, Width, Height, then Maximized. A maximised window keeps the place the file holds from
+// before, else writes the given one: the place it had before it was maximised.
 void WriteMainFormPlace(platform::TIniFile& ini, const TMainFormPlace& place);
 // Numbers are clamped to the bounds above.
 void ReadModellerOptions(const platform::TIniFile& ini, TModellerOptions& options);

@@ -1,8 +1,5 @@
 #include "modeller/ui/ToolPlace.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "modeller/model/Globals.h"
 #include "modeller/ui/Main.h"
 #include "modeller/ui/SettingsFile.h"
@@ -35,13 +32,18 @@ void ReadToolPlace(platform::TForm& form, const TToolPlace& place) {
 
 void SetMainWindowClosing(bool closing) { mainWindowClosing = closing; }
 
+// A window placed neither from the file nor by its showing has no place yet: the one it holds is
+// none the user saw, nor one the window could take. A maximised window keeps its normal place.
 void WriteToolPlace(const platform::TForm& form, const TToolPlace& place) {
   platform::TIniFile& ini = SettingsIniFile();
-  ini.WriteInteger(place.section, kLeftKey, form.Left());
-  ini.WriteInteger(place.section, kTopKey, form.Top());
-  if (place.withSize) {
-    ini.WriteInteger(place.section, kWidthKey, form.Width());
-    ini.WriteInteger(place.section, kHeightKey, form.Height());
+  if (form.testAttribute(Qt::WA_Moved)) {
+    const platform::TRect frame = form.NormalFrame();
+    ini.WriteInteger(place.section, kLeftKey, frame.Left);
+    ini.WriteInteger(place.section, kTopKey, frame.Top);
+    if (place.withSize) {
+      ini.WriteInteger(place.section, kWidthKey, frame.Right - frame.Left);
+      ini.WriteInteger(place.section, kHeightKey, frame.Bottom - frame.Top);
+    }
   }
   ini.WriteBool(place.section, kVisibleKey, mainWindowClosing && form.isVisible());
   if (!mainWindowClosing) ini.UpdateFile();  // the closing main window writes the file for all
@@ -49,13 +51,6 @@ void WriteToolPlace(const platform::TForm& form, const TToolPlace& place) {
 
 bool ToolPlaceVisible(const TToolPlace& place) {
   return SettingsIniFile().ReadBool(place.section, kVisibleKey, false);
-}
-
-bool ToolPlaceComplete(const TToolPlace& place) {
-  const platform::TIniFile& ini = SettingsIniFile();
-  std::vector<const char*> keys{kLeftKey, kTopKey, kVisibleKey};
-  if (place.withSize) keys.insert(keys.end(), {kWidthKey, kHeightKey});
-  return std::all_of(keys.begin(), keys.end(), [&](const char* key) { return ini.ValueExists(place.section, key); });
 }
 
 }  // namespace modeller

@@ -20,16 +20,13 @@ inline constexpr TToolPlace kTranslatorsPlace{"Translators", false};
 // usable on the screen, and values no window can take are reported (by the main window's first
 // showing for a window made at start-up).
 void ReadToolPlace(platform::TForm& form, const TToolPlace& place);
-// Writes the same keys and updates the settings file (the closing main window writes it once for
-// all its windows). The window is saved open only when it is shown while the main window closes it:
-// one the user closed stays closed at the next start.
+// Writes the same keys, the place only for a window that has one, and updates the settings file
+// (the closing main window writes it once for all its windows). The window is saved open only when
+// it is shown while the main window closes it: one the user closed stays closed at the next start.
 void WriteToolPlace(const platform::TForm& form, const TToolPlace& place);
 // Set while the main window closes the tool windows.
 void SetMainWindowClosing(bool closing);
 // Whether the settings file shows the window at start-up.
 bool ToolPlaceVisible(const TToolPlace& place);
-// Whether the settings file holds every key of the place. A window never made leaves such a place as
-// it was read; a place that lacks a key needs the window, whose own bounds fill the gap.
-bool ToolPlaceComplete(const TToolPlace& place);
 
 }  // namespace modeller

@@ -121,6 +121,26 @@ TEST_F(CodeGenerator, ListsThePackageMembersAndOffersGenerateOneOnlyForASelectio
   EXPECT_FALSE(std::filesystem::exists(package_ + "/Square.java")) << "cancel writes nothing";
 }
 
+// Each showing lists the destination folder as it is then: with the package path as destination,
+// and with no package path, where the folder shown before stays.
+TEST_F(CodeGenerator, TheFolderListShowsTheFolderAsItIsAtEachShowing) {
+  const std::pair<std::string, std::string> rows[] = {{package_, "made1"}, {"", "made2"}};
+  for (const auto& [path, name] : rows) {
+    const std::string made = package_ + "/" + name;
+    RunGenerator([&](TJavaCodeGenerator& generator) { generator.DirectoryListBox->SetDirectory(package_); }, mrCancel);
+    std::filesystem::create_directory(made);
+    PackagePath = path;
+    RunGenerator(
+        [&](TJavaCodeGenerator& generator) {
+          const TDirectoryListBox& folders = *generator.DirectoryListBox;
+          EXPECT_EQ(folders.Directory(), package_);
+          const QListWidgetItem* last = folders.item(folders.count() - 1);
+          EXPECT_EQ(last->data(Qt::UserRole).toString().toStdString(), made) << "package path \"" << path << "\"";
+        },
+        mrCancel);
+  }
+}
+
 TEST_F(CodeGenerator, GenerateOneWritesTheFocusedTypeAndShowsItsWarnings) {
   auto* square = Box<TJavaClass>("Square", 20);
   auto* shape = Box<TJavaInterface>("Shape", 300);

@@ -515,9 +515,10 @@ TEST_F(MainWindow, TheSettingsFileIsReadWhenTheWindowsAreMade) {
   EXPECT_EQ(Main().PaintBox->Canvas()->Font.Name, "DejaVu Sans");
   EXPECT_EQ(OtherWindowCaptions(), std::vector<std::string>{"Browser"}) << "the one tool window shown";
   EXPECT_TRUE(Main().close());
-  EXPECT_EQ(OtherWindowCaptions(), (std::vector<std::string>{"Browser", "Java Editor", "Translators"}))
-      << "only tool windows whose place lacks a key are made to write it";
+  EXPECT_EQ(OtherWindowCaptions(), std::vector<std::string>{"Browser"}) << "windows never shown are not made";
   const std::string text = SettingsText();
+  for (const char* section : {"[Editor]", "[Translators]"})
+    EXPECT_EQ(text.find(section), std::string::npos) << "a window never shown stores no place";
   EXPECT_NE(text.find("[CodeViewer]\nLeft=5\nTop=6\nWidth=3\nHeight=4\nVisible=0\n"), std::string::npos);
   EXPECT_NE(text.find("Indentation=4\n"), std::string::npos);
   EXPECT_NE(text.find("JavaCompilerPath=/opt/jdk/bin/javac\n"), std::string::npos);
@@ -683,21 +684,27 @@ TEST_F(MainWindow, ASaveThatFailsKeepsTheWindowOpen) {
 }
 
 // Stored places no window can take are used as the nearest usable ones and told in one message
-// naming file, line and value: those read at start-up when the main window shows, a tool window's
-// own when it is first made later. Usable places tell nothing.
+// naming file, line, value and the bound it broke: those read at start-up when the main window
+// shows, a tool window's own when it is first made later. Usable places tell nothing.
 TEST_F(MainWindow, PlacesNoWindowCanTakeAreToldInOneMessage) {
   struct Row {
     std::string section;
     std::string key;
     std::string value;
     std::function<int()> used;
+    std::string broken;
   };
+  const std::string offScreen = "leaves the window's title bar out of reach on this screen";
+  const std::string tooLarge = "does not fit a window on this screen";
   const std::vector<Row> atStart = {
-      {"MainForm", "Height", "-400", [this] { return Main().Height(); }},
-      {"Editor", "Left", "100000", [] { return EditorForm()->Left(); }},
-      {"CodeViewer", "Width", "2147483647", [] { return CodeViewerForm()->Width(); }},
+      {"MainForm", "Height", "-400", [this] { return Main().Height(); }, "is below the window's least height"},
+      {"MainForm", "Width", "100", [this] { return Main().Width(); }, "is below the window's least width"},
+      {"Editor", "Left", "100000", [] { return EditorForm()->Left(); }, offScreen},
+      {"Editor", "Top", "-23", [] { return EditorForm()->Top(); }, offScreen},
+      {"CodeViewer", "Width", "2147483647", [] { return CodeViewerForm()->Width(); }, tooLarge},
+      {"CodeViewer", "Height", "tall", [] { return CodeViewerForm()->Height(); }, "is not a whole number"},
   };
-  const Row later{"Browser", "Top", "-5000", [] { return BrowserForm()->Top(); }};
+  const Row later{"Browser", "Top", "-5000", [] { return BrowserForm()->Top(); }, offScreen};
   const std::vector<std::string> sections = {"MainForm", "Editor", "CodeViewer", "Browser"};
   auto fileText = [&](const std::vector<Row>& bad) {
     std::vector<std::string> lines;
@@ -733,8 +740,7 @@ TEST_F(MainWindow, PlacesNoWindowCanTakeAreToldInOneMessage) {
     const size_t at = text.find("[" + row.section + "]\n");
     const int line = static_cast<int>(std::count(text.begin(), text.begin() + text.find(row.key + "=", at), '\n')) + 1;
     return message.find(SettingsFileName() + ", line " + std::to_string(line) + ": " + row.key + " = " + row.value +
-                        " does not fit a window on this screen; " + std::to_string(row.used()) +
-                        " is used instead") != std::string::npos;
+                        " " + row.broken + "; " + std::to_string(row.used()) + " is used instead") != std::string::npos;
   };
   Modal().Reset();
   restartWith(fileText({}));
@@ -763,7 +769,8 @@ TEST_F(MainWindow, PlacesNoWindowCanTakeAreToldInOneMessage) {
 }
 
 // A place partly off the screen that the user can still reach, as a window manager lets a window
-// be dragged, is used as it is and told of nowhere.
+// be dragged, is used as it is and told of nowhere; so is a title bar partly above the screen, as a
+// window manager's title bar, lower than the fixed one, leaves a window put at the top.
 TEST_F(MainWindow, PlacesPartlyOffTheScreenAreUsedAsTheyAreWithoutAMessage) {
   const QRect screen = Main().screen()->availableGeometry();
   struct Row {
@@ -772,10 +779,10 @@ TEST_F(MainWindow, PlacesPartlyOffTheScreenAreUsedAsTheyAreWithoutAMessage) {
     std::function<platform::TForm*()> window;
   };
   const std::vector<Row> rows = {
-      {"MainForm", 10, screen.top() - 23, [this] { return &Main(); }},  // the title bar just above the screen
+      {"MainForm", 10, screen.top() - 4, [this] { return &Main(); }},
       {"Editor", screen.left() - 250, 100, [] { return EditorForm(); }},
       {"CodeViewer", screen.right() - 150, screen.bottom() - 100, [] { return CodeViewerForm(); }},
-      {"Browser", 100, screen.top() - 200, [] { return BrowserForm(); }},
+      {"Browser", screen.right() - 300, screen.top() - 11, [] { return BrowserForm(); }},
       {"Translators", screen.left() - 150, screen.top() - 10, [] { return TranslatorsForm(); }},
   };
   std::string text;
@@ -795,6 +802,34 @@ TEST_F(MainWindow, PlacesPartlyOffTheScreenAreUsedAsTheyAreWithoutAMessage) {
     EXPECT_EQ(row.window()->Left(), row.left) << row.section;
     EXPECT_EQ(row.window()->Top(), row.top) << row.section;
   }
+}
+
+// A window maximised when the main window closes stores the place it has when shown normally, one
+// it can take at the next start, not the screen it covers.
+TEST_F(MainWindow, AMaximisedWindowStoresItsNormalPlace) {
+  const struct {
+    const char* section;
+    std::function<platform::TForm*()> window;
+  } rows[] = {
+      {"MainForm", [this] { return &Main(); }},
+      {"Editor", [] { return EditorForm(); }},
+      {"Browser", [] { return BrowserForm(); }},
+      {"CodeViewer", [] { return CodeViewerForm(); }},
+  };
+  for (const auto& row : rows) {
+    row.window()->SetBounds(40, 50, 720, 400);
+    row.window()->Show();
+    row.window()->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_NE(row.window()->Width(), 720) << row.section;
+  }
+  EXPECT_TRUE(Main().close());
+  const std::string text = SettingsText();
+  for (const auto& row : rows)
+    EXPECT_NE(text.find("[" + std::string(row.section) + "]\nLeft=40\nTop=50\nWidth=720\nHeight=400\n"),
+              std::string::npos)
+        << row.section << " in\n" << text;
+  EXPECT_NE(text.find("Height=400\nMaximized=1\n"), std::string::npos);
 }
 
 TEST_F(MainWindow, ClosingWritesTheSettingsFileInItsOrder) {

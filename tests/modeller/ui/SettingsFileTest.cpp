@@ -66,14 +66,28 @@ TEST_F(SettingsFile, AMissingFileKeepsTheValuesInForce) {
   EXPECT_EQ(place.Width, 3);
 }
 
+// A maximised window keeps the place of its last normal run, or, with none stored, writes the one it
+// had before it was maximised; the keys stand in the order Left, Top, Width, Height, Maximized.
 TEST_F(SettingsFile, AMaximisedWindowKeepsThePlaceOfItsLastNormalRun) {
-  TIniFile ini = IniWith("[MainForm]\nLeft=5\nTop=6\nWidth=700\nHeight=500\nMaximized=0\n[Other]\nKept=yes\n");
-  WriteMainFormPlace(ini, {0, 0, 1920, 1080, true});
-  EXPECT_EQ(ini.Text(), "[MainForm]\nLeft=5\nTop=6\nWidth=700\nHeight=500\nMaximized=1\n\n[Other]\nKept=yes\n");
-  TMainFormPlace place;
-  ReadMainFormPlace(ini, place);
-  EXPECT_TRUE(place.Maximized);
-  EXPECT_EQ(place.Left, 5);
+  const struct {
+    std::string file;
+    TMainFormPlace written;
+    std::string text;
+  } rows[] = {
+      {"[MainForm]\nLeft=5\nTop=6\nWidth=700\nHeight=500\nMaximized=0\n[Other]\nKept=yes\n",
+       {10, 20, 600, 400, true},
+       "[MainForm]\nLeft=5\nTop=6\nWidth=700\nHeight=500\nMaximized=1\n\n[Other]\nKept=yes\n"},
+      {"", {10, 20, 600, 400, true}, "[MainForm]\nLeft=10\nTop=20\nWidth=600\nHeight=400\nMaximized=1\n"},
+      {"", {10, 20, 600, 400, false}, "[MainForm]\nLeft=10\nTop=20\nWidth=600\nHeight=400\nMaximized=0\n"},
+  };
+  for (const auto& row : rows) {
+    TIniFile ini = IniWith(row.file);
+    WriteMainFormPlace(ini, row.written);
+    EXPECT_EQ(ini.Text(), row.text);
+    TMainFormPlace place;
+    ReadMainFormPlace(ini, place);
+    EXPECT_EQ(place.Maximized, row.written.Maximized);
+  }
 }
 
 TEST_F(SettingsFile, OptionsWrittenAreReadBackTheSame) {

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "platform/IniFile.h"
 #include "platform/StringList.h"
+#include "platform/FileSave.h"
 #include "platform/SysUtils.h"
 
 using namespace platform;

@@ -571,11 +571,17 @@ void FinishInterruptedSave(const std::string& fileName) {
   } catch (const EFCreateError&) {
     return;  // a name that leads nowhere is for its reader to report
   }
-  struct stat status {};
-  if (::lstat(Beside(real, ".save-journal").c_str(), &status) != 0) return;
+  // A lock file of a save that was cut off goes with it: taking the lock shows no save runs.
+  auto there = [&](const char* purpose) {
+    struct stat status {};
+    return ::lstat(Beside(real, purpose).c_str(), &status) == 0;
+  };
+  if (!there(".save-journal") && !there(".save-lock")) return;
   try {
     TSaveLocks locks;
+    locks.LockName(fileName, real);
     FinishJournal(fileName, real, locks);
+    ::unlink(Beside(real, ".save-journal-tmp").c_str());
   } catch (const EFCreateError& failure) {
     throw EFOpenError(failure.Message());
   }

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <latch>
+#include <thread>
 
 #include "TestSupport.h"
 #include "platform/IniFile.h"
@@ -72,6 +75,87 @@ TEST_F(PlatformFiles, TheNextSaveRemovesWhatAnInterruptedSaveLeft) {
   WriteFileAtomic(file, "new\n");
   EXPECT_EQ(entries(), (std::vector<std::string>{"Hello.java", "config"}));
   EXPECT_EQ(ReadFile(file), "new\n");
+}
+
+namespace {
+
+// How a save of a file known by its stamp ended: 1 it wrote the file, 2 it was told of another
+// program's change, 0 anything else.
+int SaveOutcome(const std::string& file, const std::string& bytes, const TFileStamp& known) {
+  try {
+    WriteFileAtomic(file, bytes, known);
+    return 1;
+  } catch (const EFileChanged&) {
+    return 2;
+  } catch (...) {
+    return 0;
+  }
+}
+
+// Two saves of one file from the same reading, started together in two threads.
+std::pair<int, int> RaceInThreads(const std::string& file, const TFileStamp& known) {
+  std::latch start(2);
+  int one = 0, two = 0;
+  std::thread first([&] {
+    start.arrive_and_wait();
+    one = SaveOutcome(file, "one\n", known);
+  });
+  std::thread second([&] {
+    start.arrive_and_wait();
+    two = SaveOutcome(file, "two\n", known);
+  });
+  first.join();
+  second.join();
+  return {one, two};
+}
+
+// The same in two processes, let go together when the gate they wait on closes.
+std::pair<int, int> RaceInProcesses(const std::string& file, const TFileStamp& known) {
+  int gate[2];
+  if (pipe(gate) != 0) return {0, 0};
+  auto saver = [&](const char* bytes) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(gate[1]);
+      char ignored;
+      while (read(gate[0], &ignored, 1) > 0) {
+      }
+      _exit(SaveOutcome(file, bytes, known));
+    }
+    return pid;
+  };
+  const pid_t first = saver("one\n"), second = saver("two\n");
+  close(gate[0]);
+  close(gate[1]);
+  auto outcome = [](pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+  };
+  const int one = outcome(first);
+  return {one, outcome(second)};
+}
+
+}  // namespace
+
+// Two saves of a file from the same reading, at the same moment, in one program or in two: one
+// writes the file and the other is told that another program changed it, whatever the timing.
+TEST_F(PlatformFiles, OfTwoSavesFromTheSameReadingOneWritesAndTheOtherIsToldOfTheChange) {
+  const std::string file = temp_.File("Race.java");
+  const std::pair<const char*, std::function<std::pair<int, int>(const std::string&, const TFileStamp&)>> races[] =
+      {{"threads", RaceInThreads}, {"processes", RaceInProcesses}};
+  constexpr int kTries = 50;
+  for (const auto& [how, race] : races)
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+      WriteFile(file, "read\n");
+      const auto [one, two] = race(file, FileStamp(file));
+      ASSERT_EQ(std::make_pair(std::min(one, two), std::max(one, two)), std::make_pair(1, 2)) << how << ", attempt " << attempt;
+      ASSERT_EQ(ReadFile(file), one == 1 ? "one\n" : "two\n") << how << ", attempt " << attempt;
+    }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(temp_.Path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Race.java", "config"})) << "nothing is left beside the file";
 }
 
 // Reading stops at the largest size asked for, whatever the file claims: a device without an end

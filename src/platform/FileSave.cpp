@@ -438,12 +438,15 @@ TJournalEntry EntryOf(const TPlannedWrite& plan) {
 }
 
 // The record of a save of files together, beside each of them, on disk before the first file is
-// replaced: each journal is written whole under another name and then renamed into place.
+// replaced: each journal is written whole under another name and then renamed into place. The
+// last file's journal is the first written and the last removed (RemoveJournals), so a reader that
+// starts with the last file finds it whenever the save left one.
 std::vector<TJournalEntry> WriteJournals(const std::vector<TPlannedWrite>& plans) {
   std::vector<TJournalEntry> entries;
   for (const TPlannedWrite& plan : plans) entries.push_back(EntryOf(plan));
   const std::string text = JournalText(entries);
-  for (const TPlannedWrite& plan : plans) {
+  for (auto next = plans.rbegin(); next != plans.rend(); ++next) {
+    const TPlannedWrite& plan = *next;
     const std::string unfinished = Beside(plan.real, ".save-journal-tmp");
     int fd = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) throw EFCreateError(CannotWrite(plan.file->fileName, NoFileBeside(errno)));

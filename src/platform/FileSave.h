@@ -53,7 +53,9 @@ TFileStamp WriteFileAtomic(const std::string& fileName, const std::string& bytes
 // file written before the first is renamed over its target, so a full disk or a refused write
 // replaces none of them. Before the first rename a journal beside each file (".name.save-journal")
 // records the whole save; a save cut off after that is finished by FinishInterruptedSave, or by the
-// next save of any of the files, so that a reader finds all the files old or all new. The
+// next save of any of the files, so that a reader finds all the files old or all new. The last
+// file's journal is there whenever another is: a reader that finishes the last file's save first
+// (a page before the design its first line names) reads none of the files half-saved. The
 // EFCreateError raised says which of the files were replaced (none, unless a rename failed). The
 // stamps are in the order of the files.
 std::vector<TFileStamp> WriteFilesTogether(const std::vector<TFileContent>& files);

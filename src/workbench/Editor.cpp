@@ -340,6 +340,7 @@ void TEditorForm::SelectPage(int index) {
 bool TEditorForm::SavePageFiles(int n, const std::string& fileName) {
   TRichEdit* edit = PageEditor(n);
   auto* frame = qobject_cast<designer::TFrame*>(Page->Pages(n)->Tag());
+  // The page comes last: a save of both cut off anywhere is finished by the page's next open.
   std::vector<TFileContent> files;
   if (frame != nullptr) files.push_back(designer::DesignFileContent(ExtractFilePath(fileName), *frame));
   files.push_back(edit->FileContent(fileName));

@@ -457,3 +457,66 @@ TEST_F(BothProgramsStarted, SettingsLiveInTheUsersHomeAndAFolderThatCannotBeMade
   }
   testsupport::MakeFolderWritable(locked);
 }
+
+namespace {
+
+// The step of a save at which a saver is cut off, as a kill would cut it, and the steps it has seen.
+constexpr int kCutOff = 3, kSaved = 4;
+int cutAtStep = 0;
+int stepsSeen = 0;
+void CutOffAtStep(const char*) {
+  if (stepsSeen++ == cutAtStep) _exit(kCutOff);
+}
+
+// The files an unfinished save leaves beside the user's that a reader would have to know about.
+std::vector<std::string> SaveRecordsIn(const std::string& folder) {
+  std::vector<std::string> records;
+  for (const std::string& name : Entries(folder))
+    if (name.find(".save-lock") != std::string::npos || name.find(".save-journal") != std::string::npos)
+      records.push_back(name);
+  return records;
+}
+
+}  // namespace
+
+// A page saved with its design is cut off at every step of the save by another process's kill; the
+// next open of the page reads the page and its design both as they were or both as saved, and
+// leaves nothing of the cut-off save behind.
+TEST_F(BothProgramsStarted, APageAndItsDesignCutOffAnywhereInTheirSaveOpenBothOldOrBothNew) {
+  const std::string folder = temp_.File("work");
+  fs::create_directories(folder);
+  const std::vector<std::string> names = MorvaneDesignedPage().make(folder);
+  const std::vector<std::string> old = {ReadFile(names[0]), ReadFile(names[1])};
+  const auto open = [&] { CommandOnFile([] { return workbench::MainForm->OpenFile1; })(names.front()); };
+  const auto close = Command([] { return workbench::MainForm->CloseFile1; });
+  bool sawOld = false, sawNew = false, saved = false;
+  for (int step = 0; !saved; ++step) {
+    WriteFile(names[0], old[0]);
+    WriteFile(names[1], old[1]);
+    open();
+    MorvanePage().Lines().Add("// saved");
+    workbench::MainForm->FCurrentFrame->SetCaption("Saved");
+    const pid_t saver = fork();
+    if (saver == 0) {
+      cutAtStep = step;
+      platform::SetSaveStepHook(CutOffAtStep);
+      Choose(workbench::MainForm->SaveFile1);
+      _exit(kSaved);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == kCutOff || WEXITSTATUS(status) == kSaved)) << status;
+    saved = WEXITSTATUS(status) == kSaved;
+    Modal().Queue(platform::mrNo);  // this program's own edit is not saved
+    close();
+    open();
+    const bool newPage = MorvanePage().Lines().Text().find("// saved") != std::string::npos;
+    const bool newDesign = workbench::MainForm->FCurrentFrame->Caption() == "Saved";
+    EXPECT_EQ(newPage, newDesign) << "cut off at step " << step;
+    EXPECT_EQ(SaveRecordsIn(folder), std::vector<std::string>{}) << "cut off at step " << step;
+    (newPage ? sawNew : sawOld) = true;
+    close();
+    ASSERT_LT(step, 50) << "the save never ends";
+  }
+  EXPECT_TRUE(sawOld && sawNew) << "cuts before and after the save is bound to end";
+}

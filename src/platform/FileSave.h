@@ -65,7 +65,7 @@ std::vector<TFileStamp> WriteFilesTogether(const std::vector<TFileContent>& file
 // EFOpenError naming the file and the cause when the save cannot be finished.
 void FinishInterruptedSave(const std::string& fileName);
 
-// Test seam: called between every two steps of a save of files together, with the step's name.
+// Test seam: called between the steps of every save, with the name of the step just done.
 using TSaveStepHook = void (*)(const char* step);
 void SetSaveStepHook(TSaveStepHook hook);
 

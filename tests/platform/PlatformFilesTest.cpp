@@ -92,8 +92,9 @@ int SaveOutcome(const std::string& file, const std::string& bytes, const TFileSt
   }
 }
 
-// Two saves of one file from the same reading, started together in two threads.
-std::pair<int, int> RaceInThreads(const std::string& file, const TFileStamp& known) {
+// Two saves of one file from the same reading, started together in two threads, each through its
+// own name of the file.
+std::pair<int, int> RaceInThreads(const std::string& file, const std::string& name, const TFileStamp& known) {
   std::latch start(2);
   int one = 0, two = 0;
   std::thread first([&] {
@@ -102,7 +103,7 @@ std::pair<int, int> RaceInThreads(const std::string& file, const TFileStamp& kno
   });
   std::thread second([&] {
     start.arrive_and_wait();
-    two = SaveOutcome(file, "two\n", known);
+    two = SaveOutcome(name, "two\n", known);
   });
   first.join();
   second.join();
@@ -110,21 +111,21 @@ std::pair<int, int> RaceInThreads(const std::string& file, const TFileStamp& kno
 }
 
 // The same in two processes, let go together when the gate they wait on closes.
-std::pair<int, int> RaceInProcesses(const std::string& file, const TFileStamp& known) {
+std::pair<int, int> RaceInProcesses(const std::string& file, const std::string& name, const TFileStamp& known) {
   int gate[2];
   if (pipe(gate) != 0) return {0, 0};
-  auto saver = [&](const char* bytes) {
+  auto saver = [&](const std::string& target, const char* bytes) {
     const pid_t pid = fork();
     if (pid == 0) {
       close(gate[1]);
       char ignored;
       while (read(gate[0], &ignored, 1) > 0) {
       }
-      _exit(SaveOutcome(file, bytes, known));
+      _exit(SaveOutcome(target, bytes, known));
     }
     return pid;
   };
-  const pid_t first = saver("one\n"), second = saver("two\n");
+  const pid_t first = saver(file, "one\n"), second = saver(name, "two\n");
   close(gate[0]);
   close(gate[1]);
   auto outcome = [](pid_t pid) {
@@ -137,20 +138,30 @@ std::pair<int, int> RaceInProcesses(const std::string& file, const TFileStamp& k
 
 }  // namespace
 
-// Two saves of a file from the same reading, at the same moment, in one program or in two: one
-// writes the file and the other is told that another program changed it, whatever the timing.
+// Two saves of a file from the same reading, at the same moment, in one program or in two, through
+// one name or two hard links: one writes the file and the other is told that another program
+// changed it, whatever the timing.
 TEST_F(PlatformFiles, OfTwoSavesFromTheSameReadingOneWritesAndTheOtherIsToldOfTheChange) {
-  const std::string file = temp_.File("Race.java");
-  const std::pair<const char*, std::function<std::pair<int, int>(const std::string&, const TFileStamp&)>> races[] =
-      {{"threads", RaceInThreads}, {"processes", RaceInProcesses}};
+  const std::string file = temp_.File("Race.java"), link = temp_.File("Link.java");
+  using TRace = std::function<std::pair<int, int>(const std::string&, const std::string&, const TFileStamp&)>;
+  const struct {
+    const char* how;
+    TRace race;
+    bool hardLinked;
+  } races[] = {{"threads", RaceInThreads, false},
+               {"processes", RaceInProcesses, false},
+               {"threads through two hard links", RaceInThreads, true}};
   constexpr int kTries = 50;
-  for (const auto& [how, race] : races)
+  for (const auto& [how, race, hardLinked] : races) {
     for (int attempt = 0; attempt < kTries; ++attempt) {
       WriteFile(file, "read\n");
-      const auto [one, two] = race(file, FileStamp(file));
+      if (hardLinked && !std::filesystem::exists(link)) std::filesystem::create_hard_link(file, link);
+      const auto [one, two] = race(file, hardLinked ? link : file, FileStamp(file));
       ASSERT_EQ(std::make_pair(std::min(one, two), std::max(one, two)), std::make_pair(1, 2)) << how << ", attempt " << attempt;
       ASSERT_EQ(ReadFile(file), one == 1 ? "one\n" : "two\n") << how << ", attempt " << attempt;
     }
+    std::filesystem::remove(link);
+  }
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(temp_.Path()))
     names.push_back(entry.path().filename().string());

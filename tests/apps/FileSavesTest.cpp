@@ -481,42 +481,51 @@ std::vector<std::string> SaveRecordsIn(const std::string& folder) {
 
 // A page saved with its design is cut off at every step of the save by another process's kill; the
 // next open of the page reads the page and its design both as they were or both as saved, and
-// leaves nothing of the cut-off save behind.
+// leaves nothing of the cut-off save behind. Files with other hard links, which the save copies
+// into, are finished the same way.
 TEST_F(BothProgramsStarted, APageAndItsDesignCutOffAnywhereInTheirSaveOpenBothOldOrBothNew) {
-  const std::string folder = temp_.File("work");
-  fs::create_directories(folder);
-  const std::vector<std::string> names = MorvaneDesignedPage().make(folder);
-  const std::vector<std::string> old = {ReadFile(names[0]), ReadFile(names[1])};
-  const auto open = [&] { CommandOnFile([] { return workbench::MainForm->OpenFile1; })(names.front()); };
-  const auto close = Command([] { return workbench::MainForm->CloseFile1; });
-  bool sawOld = false, sawNew = false, saved = false;
-  for (int step = 0; !saved; ++step) {
-    WriteFile(names[0], old[0]);
-    WriteFile(names[1], old[1]);
-    open();
-    MorvanePage().Lines().Add("// saved");
-    workbench::MainForm->FCurrentFrame->SetCaption("Saved");
-    const pid_t saver = fork();
-    if (saver == 0) {
-      cutAtStep = step;
-      platform::SetSaveStepHook(CutOffAtStep);
-      Choose(workbench::MainForm->SaveFile1);
-      _exit(kSaved);
+  for (const bool hardLinked : {false, true}) {
+    const std::string folder = temp_.File(hardLinked ? "linked" : "work");
+    fs::create_directories(folder + "/other");
+    const std::vector<std::string> names = MorvaneDesignedPage().make(folder);
+    const std::vector<std::string> old = {ReadFile(names[0]), ReadFile(names[1])};
+    if (hardLinked)
+      for (const std::string& name : names) fs::create_hard_link(name, folder + "/other/" + fs::path(name).filename().string());
+    const auto open = [&] { CommandOnFile([] { return workbench::MainForm->OpenFile1; })(names.front()); };
+    const auto close = Command([] { return workbench::MainForm->CloseFile1; });
+    bool sawOld = false, sawNew = false, saved = false;
+    for (int step = 0; !saved; ++step) {
+      const std::string where = (hardLinked ? "hard-linked, cut off at step " : "cut off at step ") + std::to_string(step);
+      WriteFile(names[0], old[0]);
+      WriteFile(names[1], old[1]);
+      open();
+      MorvanePage().Lines().Add("// saved");
+      workbench::MainForm->FCurrentFrame->SetCaption("Saved");
+      const pid_t saver = fork();
+      if (saver == 0) {
+        cutAtStep = step;
+        platform::SetSaveStepHook(CutOffAtStep);
+        Choose(workbench::MainForm->SaveFile1);
+        _exit(kSaved);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(saver, &status, 0), saver);
+      ASSERT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == kCutOff || WEXITSTATUS(status) == kSaved)) << where;
+      saved = WEXITSTATUS(status) == kSaved;
+      Modal().Queue(platform::mrNo);  // this program's own edit is not saved
+      close();
+      open();
+      const bool newPage = MorvanePage().Lines().Text().find("// saved") != std::string::npos;
+      const bool newDesign = workbench::MainForm->FCurrentFrame->Caption() == "Saved";
+      EXPECT_EQ(newPage, newDesign) << where;
+      EXPECT_EQ(SaveRecordsIn(folder), std::vector<std::string>{}) << where;
+      if (hardLinked)
+        for (const std::string& name : names)
+          EXPECT_EQ(ReadFile(folder + "/other/" + fs::path(name).filename().string()), ReadFile(name)) << where;
+      (newPage ? sawNew : sawOld) = true;
+      close();
+      ASSERT_LT(step, 50) << "the save never ends";
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(saver, &status, 0), saver);
-    ASSERT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == kCutOff || WEXITSTATUS(status) == kSaved)) << status;
-    saved = WEXITSTATUS(status) == kSaved;
-    Modal().Queue(platform::mrNo);  // this program's own edit is not saved
-    close();
-    open();
-    const bool newPage = MorvanePage().Lines().Text().find("// saved") != std::string::npos;
-    const bool newDesign = workbench::MainForm->FCurrentFrame->Caption() == "Saved";
-    EXPECT_EQ(newPage, newDesign) << "cut off at step " << step;
-    EXPECT_EQ(SaveRecordsIn(folder), std::vector<std::string>{}) << "cut off at step " << step;
-    (newPage ? sawNew : sawOld) = true;
-    close();
-    ASSERT_LT(step, 50) << "the save never ends";
+    EXPECT_TRUE(sawOld && sawNew) << "cuts before and after the save is bound to end";
   }
-  EXPECT_TRUE(sawOld && sawNew) << "cuts before and after the save is bound to end";
 }

@@ -109,8 +109,8 @@ int WaitForLock(int fd, std::chrono::steady_clock::time_point deadline) {
 
 // The locks a save holds from before it looks at its files until they are replaced. The lock of a
 // name is a lock file beside the file, which a rename does not take away; it is removed before it
-// is let go, so a save waiting on it finds the name gone and makes it anew. A file with other
-// hard links is locked itself too, for saves through its other names.
+// is let go, so a save waiting on it finds the name gone and makes it anew. The file itself is
+// locked too, for saves through its other hard links, which the save copies into.
 class TSaveLocks {
  public:
   TSaveLocks() = default;
@@ -243,7 +243,13 @@ std::string JournalText(const std::vector<TJournalEntry>& entries) {
   return text.str();
 }
 
+// A journal is only taken from this user's own save: one that another user could have written (or
+// that names files but by their own temporary files) would have this user's program move any file.
 std::vector<TJournalEntry> ReadJournal(const std::string& journal) {
+  struct stat status {};
+  if (::lstat(journal.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() ||
+      (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    throw EFCreateError("The journal " + journal + " is not this user's.");
   const std::string bytes = ReadFileBytes(journal, kLargestJournal);
   std::vector<std::string> fields;
   for (size_t start = 0, end; start < bytes.size(); start = end + 1) {
@@ -258,6 +264,8 @@ std::vector<TJournalEntry> ReadJournal(const std::string& journal) {
     TFileStamp& s = entry.stamp;
     s.exists = true;
     std::istringstream(fields[i + 3]) >> s.device >> s.inode >> s.size >> s.seconds >> s.nanoseconds;
+    if (entry.temporary != Beside(entry.real, ".save-tmp"))
+      throw EFCreateError("The journal " + journal + " is damaged.");
     entries.push_back(entry);
   }
   return entries;
@@ -448,7 +456,8 @@ std::vector<TJournalEntry> WriteJournals(const std::vector<TPlannedWrite>& plans
   for (auto next = plans.rbegin(); next != plans.rend(); ++next) {
     const TPlannedWrite& plan = *next;
     const std::string unfinished = Beside(plan.real, ".save-journal-tmp");
-    int fd = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    ::unlink(unfinished.c_str());  // what a cut-off save left, or anything else put there
+    int fd = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) throw EFCreateError(CannotWrite(plan.file->fileName, NoFileBeside(errno)));
     int error = WriteAll(fd, text);
     if (error == 0 && ::fsync(fd) != 0) error = errno;

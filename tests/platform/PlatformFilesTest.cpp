@@ -169,6 +169,36 @@ TEST_F(PlatformFiles, OfTwoSavesFromTheSameReadingOneWritesAndTheOtherIsToldOfTh
   EXPECT_EQ(names, (std::vector<std::string>{"Race.java", "config"})) << "nothing is left beside the file";
 }
 
+// A journal of files saved together moves files when the save is finished: one that another user
+// could have put beside a file, or that names another file than the save's own temporary one, is
+// refused and moves nothing.
+TEST_F(PlatformFiles, AJournalNotOfThisUsersOwnSaveMovesNothing) {
+  const std::string page = temp_.File("Page.java"), journal = temp_.File(".Page.java.save-journal");
+  const std::string planted = temp_.File("planted"), ownTemporary = temp_.File(".Page.java.save-tmp");
+  const struct {
+    const char* how;
+    std::string temporary;
+    bool othersFile;
+  } journals[] = {{"another user's journal", ownTemporary, true}, {"another file moved", planted, false}};
+  for (const auto& [how, temporary, othersFile] : journals) {
+    if (othersFile && geteuid() != 0) continue;  // only root can give the journal to another user
+    WriteFile(page, "mine\n");
+    WriteFile(temporary, "planted\n");
+    const TFileStamp stamp = FileStamp(temporary);
+    using std::to_string;
+    const std::string record = std::string("rename") + '\0' + temporary + '\0' + page + '\0' + to_string(stamp.device) +
+                               ' ' + to_string(stamp.inode) + ' ' + to_string(stamp.size) + ' ' +
+                               to_string(stamp.seconds) + ' ' + to_string(stamp.nanoseconds) + '\0';
+    WriteFile(journal, record);
+    chmod(journal.c_str(), 0600);
+    if (othersFile) ASSERT_EQ(chown(journal.c_str(), 65534, 65534), 0);
+    EXPECT_THROW(FinishInterruptedSave(page), EFOpenError) << how;
+    EXPECT_EQ(ReadFile(page), "mine\n") << how;
+    std::filesystem::remove(journal);
+    std::filesystem::remove(temporary);
+  }
+}
+
 // Reading stops at the largest size asked for, whatever the file claims: a device without an end
 // is refused as soon as it has given more, and so is every reader's file past the common bound.
 TEST_F(PlatformFiles, ReadingStopsAtTheLargestSize) {

@@ -489,13 +489,17 @@ TEST_F(BothProgramsStarted, APageAndItsDesignCutOffAnywhereInTheirSaveOpenBothOl
     fs::create_directories(folder + "/other");
     const std::vector<std::string> names = MorvaneDesignedPage().make(folder);
     const std::vector<std::string> old = {ReadFile(names[0]), ReadFile(names[1])};
+    const auto otherName = [&](const std::string& name) {
+      return folder + "/other/" + fs::path(name).filename().string();
+    };
     if (hardLinked)
-      for (const std::string& name : names) fs::create_hard_link(name, folder + "/other/" + fs::path(name).filename().string());
+      for (const std::string& name : names) fs::create_hard_link(name, otherName(name));
     const auto open = [&] { CommandOnFile([] { return workbench::MainForm->OpenFile1; })(names.front()); };
     const auto close = Command([] { return workbench::MainForm->CloseFile1; });
     bool sawOld = false, sawNew = false, saved = false;
     for (int step = 0; !saved; ++step) {
-      const std::string where = (hardLinked ? "hard-linked, cut off at step " : "cut off at step ") + std::to_string(step);
+      const std::string where =
+          std::string(hardLinked ? "hard-linked, " : "") + "cut off at step " + std::to_string(step);
       WriteFile(names[0], old[0]);
       WriteFile(names[1], old[1]);
       open();
@@ -521,7 +525,7 @@ TEST_F(BothProgramsStarted, APageAndItsDesignCutOffAnywhereInTheirSaveOpenBothOl
       EXPECT_EQ(SaveRecordsIn(folder), std::vector<std::string>{}) << where;
       if (hardLinked)
         for (const std::string& name : names)
-          EXPECT_EQ(ReadFile(folder + "/other/" + fs::path(name).filename().string()), ReadFile(name)) << where;
+          EXPECT_EQ(ReadFile(otherName(name)), ReadFile(name)) << where;
       (newPage ? sawNew : sawOld) = true;
       close();
       ASSERT_LT(step, 50) << "the save never ends";

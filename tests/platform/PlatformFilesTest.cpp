@@ -157,7 +157,8 @@ TEST_F(PlatformFiles, OfTwoSavesFromTheSameReadingOneWritesAndTheOtherIsToldOfTh
       WriteFile(file, "read\n");
       if (hardLinked && !std::filesystem::exists(link)) std::filesystem::create_hard_link(file, link);
       const auto [one, two] = race(file, hardLinked ? link : file, FileStamp(file));
-      ASSERT_EQ(std::make_pair(std::min(one, two), std::max(one, two)), std::make_pair(1, 2)) << how << ", attempt " << attempt;
+      ASSERT_EQ(std::make_pair(std::min(one, two), std::max(one, two)), std::make_pair(1, 2))
+          << how << ", attempt " << attempt;
       ASSERT_EQ(ReadFile(file), one == 1 ? "one\n" : "two\n") << how << ", attempt " << attempt;
     }
     std::filesystem::remove(link);

@@ -476,6 +476,7 @@ void ReportUnreadable(const std::string& fileName, const std::string& reason) {
 std::optional<TDesign> ReadDesignFile(const std::string& fileName, platform::TFileStamp& stamp) {
   platform::TStringList lines;
   try {
+    platform::FinishInterruptedSave(fileName);
     lines.SetText(platform::ReadFileBytes(fileName, platform::kLargestReadFile, &stamp));
   } catch (const platform::Exception& failure) {
     ReportUnreadable(fileName, failure.Message());

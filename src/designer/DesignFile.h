@@ -6,6 +6,7 @@
 
 #include "designer/DesignText.h"
 #include "platform/StringList.h"
+#include "platform/FileSave.h"
 #include "platform/SysUtils.h"
 
 namespace platform {

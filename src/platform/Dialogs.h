@@ -6,6 +6,7 @@
 class QWidget;
 
 #include "platform/ModalService.h"
+#include "platform/FileSave.h"
 #include "platform/SysUtils.h"
 
 namespace platform {

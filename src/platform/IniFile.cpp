@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/FileSave.h"
 #include "platform/SysUtils.h"
 
 namespace platform {

@@ -9,6 +9,7 @@
 
 #include "platform/StdCtrls.h"
 #include "platform/StringList.h"
+#include "platform/FileSave.h"
 #include "platform/SysUtils.h"
 
 namespace platform {

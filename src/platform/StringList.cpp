@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/FileSave.h"
 #include "platform/SysUtils.h"
 
 namespace platform {

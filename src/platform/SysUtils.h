@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct stat;  // the system's status of a file (sys/stat.h)
+
 namespace platform {
 
 // Base of every exception the programs raise; the message loop shows Message() in a message box.
@@ -56,6 +58,7 @@ struct TFileStamp {
   friend bool operator==(const TFileStamp&, const TFileStamp&) = default;
 };
 TFileStamp FileStamp(const std::string& fileName);  // of the file a symbolic link points to
+TFileStamp StampOf(const struct stat& status);
 
 // A file as the program last read or wrote it.
 struct TKnownFile {
@@ -65,22 +68,6 @@ struct TKnownFile {
   std::optional<TFileStamp> StampFor(const std::string& name) const;
 };
 
-// A file its owner may not write (the mode says so, whoever saves) or this user may not write.
-class EFileReadOnly : public EFCreateError { using EFCreateError::EFCreateError; };
-
-// A file that another program changed on disk after the program read or last wrote it. Nothing
-// was written; the file as it now is can be accepted by saving again with Now() as its stamp.
-class EFileChanged : public EFCreateError {
- public:
-  EFileChanged(const std::string& fileName, const TFileStamp& now);
-  const std::string& FileName() const { return fileName_; }
-  const TFileStamp& Now() const { return now_; }
-
- private:
-  std::string fileName_;
-  TFileStamp now_;
-};
-
 // Whole-file byte I/O. ReadFileBytes refuses a file longer than the largest size given, with
 // EFOpenError: a device such as /dev/zero never ends, and a file far larger than any the programs
 // write would take more memory than the machine has. The stamp, when asked for, is that of the
@@ -88,32 +75,6 @@ class EFileChanged : public EFCreateError {
 constexpr size_t kLargestReadFile = size_t{256} << 20;
 std::string ReadFileBytes(const std::string& fileName, size_t largest = kLargestReadFile,
                           TFileStamp* stamp = nullptr);  // raises EFOpenError
-
-struct TFileContent {
-  std::string fileName, bytes;
-  // The file as the program read or last wrote it; the save is refused (EFileChanged) when the
-  // file on disk is another now (a file deleted since is simply made again). None: the file is
-  // written whatever it holds.
-  std::optional<TFileStamp> known = std::nullopt;
-};
-
-// Every save of a user's file goes through these, and each returns the stamp of what it wrote.
-// - The file a symbolic link points to is written; the link stays a link.
-// - The new bytes go into a temporary file beside the real file, which is renamed over it, so a
-//   failed write leaves the old file whole. The temporary file has one name per file, so the next
-//   save replaces what an interrupted save left; a lock keeps two saves of one file apart.
-// - The replaced file's owner, group and mode are kept. Where the rename would lose them (this user
-//   may not give the file its owner or group) or part a file from its other hard links, the new
-//   bytes, once safe in the temporary file, are copied into the file itself.
-// - A read-only file is refused with EFileReadOnly, one changed on disk with EFileChanged, and
-//   anything that is not a regular file with EFCreateError, all before anything is written.
-TFileStamp WriteFileAtomic(const std::string& fileName, const std::string& bytes,
-                           std::optional<TFileStamp> known = std::nullopt);
-// Files that belong together are replaced together: every file is checked and every temporary
-// file written before the first is renamed over its target, so a full disk or a refused write
-// replaces none of them. The EFCreateError raised says which of the files were replaced (none,
-// unless a rename failed). The stamps are in the order of the files.
-std::vector<TFileStamp> WriteFilesTogether(const std::vector<TFileContent>& files);
 
 // Makes the folder and the folders above it that are missing; raises EFCreateError naming the
 // folder that could not be made and why.

@@ -15,6 +15,7 @@
 #include "designer/ObjIns.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/FileSave.h"
 #include "platform/HandlerGuard.h"
 #include "platform/SysUtils.h"
 #include "workbench/ArgApplica.h"
@@ -246,6 +247,8 @@ bool TEditorForm::OpenPage(const std::string& fileName, bool missingIsEmpty) {
   TRichEdit& edit = *sheet->findChild<TRichEdit*>();
   SourceUpdating = true;
   try {
+    // A save of the page with its design that was cut off is finished before either file is read.
+    FinishInterruptedSave(fileName);
     // A missing file is known as missing: one another program makes meanwhile is not overwritten unasked.
     if (!missingIsEmpty || FileExists(fileName)) edit.LoadFromFile(fileName);
     else edit.RememberFile(fileName, FileStamp(fileName));
@@ -337,6 +340,7 @@ void TEditorForm::SelectPage(int index) {
 bool TEditorForm::SavePageFiles(int n, const std::string& fileName) {
   TRichEdit* edit = PageEditor(n);
   auto* frame = qobject_cast<designer::TFrame*>(Page->Pages(n)->Tag());
+  // The page comes last: a save of both cut off anywhere is finished by the page's next open.
   std::vector<TFileContent> files;
   if (frame != nullptr) files.push_back(designer::DesignFileContent(ExtractFilePath(fileName), *frame));
   files.push_back(edit->FileContent(fileName));

@@ -1,21 +1,25 @@
 // Every save of both programs writes the user's file where it really lives and as the file system
 // has it: through a symbolic link, to a file with other hard links, with its owner, group and mode;
-// it refuses a read-only file and asks before it overwrites another program's change.
+// it refuses a read-only file, one this user may not write and anything but a regular file, naming
+// the cause, and asks before it overwrites another program's change.
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
 
 #include "BothPrograms.h"
 #include "designer/FormDesigner_f.h"
+#include "platform/FileSave.h"
 #include "platform/Menus.h"
 #include "platform/RichEdit.h"
 #include "platform/SysUtils.h"
@@ -161,7 +165,16 @@ TWriter Settings(const char* name, const std::function<std::string()>& fileName,
   return {name, make, nullptr, nullptr, close, false, nullptr, nullptr, mark};
 }
 
-enum class TPlace { ThroughLink, HardLinked, ReadOnly, OwnedAndGrouped, ChangedThenNo, ChangedThenYes };
+enum class TPlace {
+  ThroughLink,
+  HardLinked,
+  ReadOnly,
+  NotPermitted,  // root's file, 0644, in a folder of the user who saves
+  NotRegular,    // a named pipe where the last file was
+  OwnedAndGrouped,
+  ChangedThenNo,
+  ChangedThenYes
+};
 
 struct TSaveCase {
   TWriter writer;
@@ -183,14 +196,16 @@ std::vector<TSaveCase> SaveCases() {
       Settings("ZelvorySettings", modeller::SettingsFileName, [] { modeller::MainForm->close(); }, "[MainForm]")};
   const std::vector<std::pair<TPlace, const char*>> places = {
       {TPlace::ThroughLink, "ThroughLink"},         {TPlace::HardLinked, "HardLinked"},
-      {TPlace::ReadOnly, "ReadOnly"},               {TPlace::OwnedAndGrouped, "OwnedAndGrouped"},
+      {TPlace::ReadOnly, "ReadOnly"},               {TPlace::NotPermitted, "NotPermitted"},
+      {TPlace::NotRegular, "NotRegular"},           {TPlace::OwnedAndGrouped, "OwnedAndGrouped"},
       {TPlace::ChangedThenNo, "ChangedThenNo"},     {TPlace::ChangedThenYes, "ChangedThenYes"}};
   std::vector<TSaveCase> cases;
   for (const TWriter& writer : writers)
     for (const auto& [place, name] : places) {
-      // Nothing but the programs themselves writes their settings: there is no change to ask about.
+      // Nothing but the programs themselves writes their settings: there is no change to ask about,
+      // and a pipe in their place is met first by the reading that precedes their writing.
       const bool changed = place == TPlace::ChangedThenNo || place == TPlace::ChangedThenYes;
-      if (!changed || writer.edit) cases.push_back({writer, place, name});
+      if (!(changed || place == TPlace::NotRegular) || writer.edit) cases.push_back({writer, place, name});
     }
   return cases;
 }
@@ -211,6 +226,22 @@ std::optional<gid_t> OtherGroup() {
     if (gid != getegid()) return gid;
   return std::nullopt;
 }
+
+// The user that saves where a file is not its own: nobody, as root plays it.
+const passwd* OtherUser() { return geteuid() == 0 ? getpwnam("nobody") : nullptr; }
+
+// This program acting as another user for the life of the object, then as root again.
+class TActingAs {
+ public:
+  explicit TActingAs(uid_t user) { acting_ = seteuid(user) == 0; }
+  ~TActingAs() {
+    if (acting_) seteuid(0);
+  }
+  bool Acting() const { return acting_; }
+
+ private:
+  bool acting_ = false;
+};
 
 struct stat Status(const std::string& fileName) {
   struct stat status {};
@@ -245,6 +276,13 @@ class FileSaves : public BothProgramsStarted, public ::testing::WithParamInterfa
         fs::create_hard_link(name, temp_.File("other/" + base));
       } else if (place == TPlace::ReadOnly) {
         ASSERT_EQ(chmod(name.c_str(), 0444), 0);
+      } else if (place == TPlace::NotPermitted) {
+        // The user's own folder, reached through folders anyone may pass, and root's file in it.
+        ASSERT_EQ(chmod(temp_.Path().c_str(), 0755), 0);
+        for (fs::path folder = fs::path(name).parent_path(); folder != temp_.Path(); folder = folder.parent_path())
+          ASSERT_EQ(chown(folder.c_str(), OtherUser()->pw_uid, OtherUser()->pw_gid), 0);
+        ASSERT_EQ(chown(name.c_str(), 0, 0), 0);
+        ASSERT_EQ(chmod(name.c_str(), 0644), 0);
       } else if (place == TPlace::OwnedAndGrouped) {
         ASSERT_EQ(chmod(name.c_str(), 0640), 0);
         ASSERT_EQ(chown(name.c_str(), OtherOwner(), OtherGroup().value_or(getegid())), 0);
@@ -263,6 +301,7 @@ class FileSaves : public BothProgramsStarted, public ::testing::WithParamInterfa
 TEST_P(FileSaves, EveryWriterKeepsWhatTheFileSystemSaysAndRefusesWhatItMayNotOverwrite) {
   const TWriter& writer = GetParam().writer;
   const TPlace place = GetParam().place;
+  if (place == TPlace::NotPermitted && OtherUser() == nullptr) GTEST_SKIP() << "only root can save as another user";
   const std::vector<std::string> names = writer.make(temp_.File("work"));
   Arrange(place, names);
   if (HasFatalFailure()) return;
@@ -272,6 +311,9 @@ TEST_P(FileSaves, EveryWriterKeepsWhatTheFileSystemSaysAndRefusesWhatItMayNotOve
   const auto save = [&](std::vector<int> answers) {
     if (writer.saveAsksName) AnswerFileDialog(names.front());
     for (int answer : answers) Modal().Queue(answer);
+    if (place != TPlace::NotPermitted) return writer.save();
+    TActingAs user(OtherUser()->pw_uid);
+    ASSERT_TRUE(user.Acting());
     writer.save();
   };
   std::vector<int> answers;
@@ -279,11 +321,16 @@ TEST_P(FileSaves, EveryWriterKeepsWhatTheFileSystemSaysAndRefusesWhatItMayNotOve
     WriteFile(names.back(), "changed by another program\n");
     answers.push_back(place == TPlace::ChangedThenNo ? platform::mrNo : platform::mrYes);
   }
-  if (place == TPlace::ReadOnly) answers.push_back(platform::mrOk);  // the error box
+  if (place == TPlace::NotRegular) {
+    fs::remove(names.back());
+    ASSERT_EQ(mkfifo(names.back().c_str(), 0644), 0);
+  }
+  const bool refused = place == TPlace::ReadOnly || place == TPlace::NotPermitted || place == TPlace::NotRegular;
+  if (refused) answers.push_back(platform::mrOk);  // the error box
   std::vector<std::string> before;
   std::vector<platform::TFileStamp> stampsBefore;
   for (const std::string& name : names) {
-    before.push_back(ReadFile(name));
+    before.push_back(fs::is_fifo(name) ? "" : ReadFile(name));
     stampsBefore.push_back(platform::FileStamp(name));
   }
   std::vector<std::set<std::string>> entriesBefore;
@@ -296,14 +343,23 @@ TEST_P(FileSaves, EveryWriterKeepsWhatTheFileSystemSaysAndRefusesWhatItMayNotOve
                        [&](const std::string& name) { return LastMessage().find(name) != std::string::npos; }) &&
            LastMessage().find(text) != std::string::npos;
   };
-  if (place == TPlace::ReadOnly || place == TPlace::ChangedThenNo) {
-    const char* told = place == TPlace::ReadOnly ? "It is read-only." : "has been changed by another program";
-    ASSERT_TRUE(mentions(told)) << LastMessage();
-    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(ReadFile(names[i]), before[i]) << names[i];
+  if (refused || place == TPlace::ChangedThenNo) {
+    const std::map<TPlace, const char*> causes = {{TPlace::ReadOnly, "It is read-only."},
+                                                  {TPlace::NotPermitted, "You have no permission to write it."},
+                                                  {TPlace::NotRegular, "It is a named pipe, not a regular file."},
+                                                  {TPlace::ChangedThenNo, "has been changed by another program"}};
+    ASSERT_TRUE(mentions(causes.at(place))) << LastMessage();
+    if (place != TPlace::ReadOnly) {
+      EXPECT_EQ(LastMessage().find("read-only"), std::string::npos) << "only a read-only file is called so";
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+      EXPECT_EQ(fs::is_fifo(names[i]) ? "" : ReadFile(names[i]), before[i]) << names[i];
+      EXPECT_EQ(platform::FileStamp(names[i]), stampsBefore[i]) << names[i];
+    }
     if (writer.holds) {
       EXPECT_TRUE(writer.holds(writer.mark)) << "the edit stays in the program";
     }
-    if (place == TPlace::ReadOnly && writer.saveAs) {
+    if (refused && writer.saveAs) {
       const std::string copy = temp_.File("copies/" + fs::path(names.front()).filename().string());
       writer.saveAs(copy);
       EXPECT_NE(ReadFile(copy).find(writer.mark), std::string::npos) << "Save As still writes elsewhere";
@@ -400,4 +456,80 @@ TEST_F(BothProgramsStarted, SettingsLiveInTheUsersHomeAndAFolderThatCannotBeMade
     EXPECT_EQ(told.find("No such file"), std::string::npos) << told;
   }
   testsupport::MakeFolderWritable(locked);
+}
+
+namespace {
+
+// The step of a save at which a saver is cut off, as a kill would cut it, and the steps it has seen.
+constexpr int kCutOff = 3, kSaved = 4;
+int cutAtStep = 0;
+int stepsSeen = 0;
+void CutOffAtStep(const char*) {
+  if (stepsSeen++ == cutAtStep) _exit(kCutOff);
+}
+
+// The files an unfinished save leaves beside the user's that a reader would have to know about.
+std::vector<std::string> SaveRecordsIn(const std::string& folder) {
+  std::vector<std::string> records;
+  for (const std::string& name : Entries(folder))
+    if (name.find(".save-lock") != std::string::npos || name.find(".save-journal") != std::string::npos)
+      records.push_back(name);
+  return records;
+}
+
+}  // namespace
+
+// A page saved with its design is cut off at every step of the save by another process's kill; the
+// next open of the page reads the page and its design both as they were or both as saved, and
+// leaves nothing of the cut-off save behind. Files with other hard links, which the save copies
+// into, are finished the same way.
+TEST_F(BothProgramsStarted, APageAndItsDesignCutOffAnywhereInTheirSaveOpenBothOldOrBothNew) {
+  for (const bool hardLinked : {false, true}) {
+    const std::string folder = temp_.File(hardLinked ? "linked" : "work");
+    fs::create_directories(folder + "/other");
+    const std::vector<std::string> names = MorvaneDesignedPage().make(folder);
+    const std::vector<std::string> old = {ReadFile(names[0]), ReadFile(names[1])};
+    const auto otherName = [&](const std::string& name) {
+      return folder + "/other/" + fs::path(name).filename().string();
+    };
+    if (hardLinked)
+      for (const std::string& name : names) fs::create_hard_link(name, otherName(name));
+    const auto open = [&] { CommandOnFile([] { return workbench::MainForm->OpenFile1; })(names.front()); };
+    const auto close = Command([] { return workbench::MainForm->CloseFile1; });
+    bool sawOld = false, sawNew = false, saved = false;
+    for (int step = 0; !saved; ++step) {
+      const std::string where =
+          std::string(hardLinked ? "hard-linked, " : "") + "cut off at step " + std::to_string(step);
+      WriteFile(names[0], old[0]);
+      WriteFile(names[1], old[1]);
+      open();
+      MorvanePage().Lines().Add("// saved");
+      workbench::MainForm->FCurrentFrame->SetCaption("Saved");
+      const pid_t saver = fork();
+      if (saver == 0) {
+        cutAtStep = step;
+        platform::SetSaveStepHook(CutOffAtStep);
+        Choose(workbench::MainForm->SaveFile1);
+        _exit(kSaved);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(saver, &status, 0), saver);
+      ASSERT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == kCutOff || WEXITSTATUS(status) == kSaved)) << where;
+      saved = WEXITSTATUS(status) == kSaved;
+      Modal().Queue(platform::mrNo);  // this program's own edit is not saved
+      close();
+      open();
+      const bool newPage = MorvanePage().Lines().Text().find("// saved") != std::string::npos;
+      const bool newDesign = workbench::MainForm->FCurrentFrame->Caption() == "Saved";
+      EXPECT_EQ(newPage, newDesign) << where;
+      EXPECT_EQ(SaveRecordsIn(folder), std::vector<std::string>{}) << where;
+      if (hardLinked)
+        for (const std::string& name : names)
+          EXPECT_EQ(ReadFile(otherName(name)), ReadFile(name)) << where;
+      (newPage ? sawNew : sawOld) = true;
+      close();
+      ASSERT_LT(step, 50) << "the save never ends";
+    }
+    EXPECT_TRUE(sawOld && sawNew) << "cuts before and after the save is bound to end";
+  }
 }

@@ -13,6 +13,7 @@
 #include "designer/ExtendedType.h"
 #include "designer/JavaType.h"
 #include "designer/ObjIns.h"
+#include "platform/FileSave.h"
 #include "platform/SysUtils.h"
 
 using namespace designer;

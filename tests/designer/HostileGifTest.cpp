@@ -9,6 +9,7 @@
 #include "InspectorFixture.h"
 #include "designer/DesignFile.h"
 #include "designer/ExtendedType.h"
+#include "platform/FileSave.h"
 #include "platform/SysUtils.h"
 
 using namespace designer;

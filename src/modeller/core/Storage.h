@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileSave.h"
 #include "platform/SysUtils.h"
 
 namespace modeller {

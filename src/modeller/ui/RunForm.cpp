@@ -70,9 +70,12 @@ TRunDialog::TRunDialog() {
   FillFileList();
 }
 
+// The folder list has the focus first, so the keys alone find the file to run: arrows and Return
+// open a folder, Tab goes on to its files.
 void TRunDialog::FormShow() {
   FillFileList();
   UpdateRunButton();
+  DirectoryListBox->setFocus();
 }
 
 void TRunDialog::FillFileList() {

@@ -36,6 +36,7 @@ void TCompileMsgForm::ShowCompiling(const std::string& path) {
   OKButton->setEnabled(false);
   StatusLabel->setText("compiling...");
   FilenameLabel->setText(QString::fromStdString(path));
+  layout()->activate();  // the size that fits the name, before the window is centred
   Show();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QIconEngine>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -165,7 +166,23 @@ void TStatusBar::SetPanelBevel(int index, bool sunken) {
   panels_.at(static_cast<size_t>(index))->setFrameStyle(sunken ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
 }
 
-TListBox::TListBox(QWidget* parent) : QListWidget(parent) {}
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+  Connect(this, &QListWidget::itemSelectionChanged, this, [this] { Click(); });
+  Connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (item == chosenAtPress_) Click();
+  });
+}
+
+void TListBox::Click() {
+  if (OnClick) OnClick();
+}
+
+// A click on the entry chosen before changes no selection, yet it is a click all the same.
+void TListBox::mousePressEvent(QMouseEvent* event) {
+  QList<QListWidgetItem*> chosen = selectedItems();
+  chosenAtPress_ = selectionMode() == SingleSelection && chosen.size() == 1 ? chosen.first() : nullptr;
+  QListWidget::mousePressEvent(event);
+}
 
 std::string TListBox::Items(int index) const {
   QListWidgetItem* it = item(index);
@@ -177,6 +194,25 @@ void TListBox::AddItem(const std::string& text) { addItem(QString::fromStdString
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QListWidget::mouseDoubleClickEvent(event);
   if (OnDblClick) HandleEvent([&] { OnDblClick(); });
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+  const bool opens = OpensOnReturn && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                     (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && currentItem() != nullptr;
+  if (!opens) {
+    QListWidget::keyPressEvent(event);
+    return;
+  }
+  emit itemDoubleClicked(currentItem());
+  if (OnDblClick) HandleEvent([&] { OnDblClick(); });
+}
+
+// Qt makes the first entry current on a keyboard focus without choosing it, and the first arrow
+// key would then pass it by.
+void TListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  if (selectedItems().isEmpty() && currentItem() != nullptr)
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 }  // namespace platform

@@ -91,16 +91,30 @@ class TStatusBar : public QStatusBar {
   std::vector<TStatusPanel*> panels_;
 };
 
+// A list box. Its click event fires on every change of its selection, made by the arrow keys, the
+// mouse or the program, and on a click of the entry already chosen, so an entry chosen with the
+// keyboard is chosen. Tabbed into with nothing chosen, it chooses nothing: the first arrow key
+// chooses the first entry. A list that opens its entries (a folder list) opens the current one on
+// Return as on a double click.
 class TListBox : public QListWidget {
   Q_OBJECT
  public:
   explicit TListBox(QWidget* parent);
   std::string Items(int index) const;
   void AddItem(const std::string& text);
+  std::function<void()> OnClick;
   std::function<void()> OnDblClick;
+  bool OpensOnReturn = false;
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void Click();
+  QListWidgetItem* chosenAtPress_ = nullptr;
 };
 
 }  // namespace platform

@@ -14,7 +14,8 @@ TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
   });
 }
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
+TDirectoryListBox::TDirectoryListBox(QWidget* parent) : TListBox(parent) {
+  OpensOnReturn = true;
   directory_ = QDir::currentPath().toStdString();
   Fill();
   Connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
@@ -39,7 +40,7 @@ void TDirectoryListBox::Fill() {
   addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
 }
 
-TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {}
+TFileListBox::TFileListBox(QWidget* parent) : TListBox(parent) {}
 
 void TFileListBox::SetDirectory(const std::string& folder) {
   directory_ = folder;

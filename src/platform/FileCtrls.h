@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Controls.h"
+
 namespace platform {
 
 // The roots of the file systems ("/" on Linux).
@@ -17,9 +19,9 @@ class TDriveComboBox : public QComboBox {
   std::function<void()> OnChange;
 };
 
-// The folders of one directory: ".." (below a root) and its subfolders, sorted. A double click
-// enters the folder.
-class TDirectoryListBox : public QListWidget {
+// The folders of one directory: ".." (below a root) and its subfolders, sorted. A double click, or
+// Return, enters the folder.
+class TDirectoryListBox : public TListBox {
   Q_OBJECT
  public:
   explicit TDirectoryListBox(QWidget* parent);
@@ -34,7 +36,7 @@ class TDirectoryListBox : public QListWidget {
 };
 
 // The plain files of one directory, sorted.
-class TFileListBox : public QListWidget {
+class TFileListBox : public TListBox {
   Q_OBJECT
  public:
   explicit TFileListBox(QWidget* parent);

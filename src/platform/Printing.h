@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+class QFont;
 class QPrinter;
 
 namespace platform {
@@ -14,5 +15,8 @@ QPrinter& Printer();
 bool ExecutePrintDialog();
 // Runs the printer set-up dialog; true on OK.
 bool ExecutePrinterSetupDialog();
+
+// Prints plain text on the printer in the font given, black on white.
+void PrintPlainText(const std::string& text, const QFont& font);
 
 }  // namespace platform

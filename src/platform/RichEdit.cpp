@@ -127,7 +127,6 @@ void TEditLines::Assign(const TStringList& lines) {
 
 TRichEdit::TRichEdit(QWidget* parent) : TMemo(parent), lines_(*this) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
-  setTabChangesFocus(false);
   Connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (OnChange) OnChange();
   });

@@ -18,6 +18,7 @@ constexpr double kWidestDrawableLine = INT_MAX / 256;
 }  // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(true);
   connect(document(), &QTextDocument::contentsChange, this, &TMemo::CheckLineLengths);
   rewrap_.setSingleShot(true);
   rewrap_.setInterval(300);

@@ -58,7 +58,8 @@ class TBitBtn : public QPushButton {
   }
 };
 
-// A multi-line plain-text edit. Whatever way text is pasted or dropped on it (the paste key, its
+// A multi-line plain-text edit. Tab and Shift+Tab move the focus on, as from any field, unless the
+// memo is one that takes tabs as text (setTabChangesFocus(false): the editors' pages). Whatever way text is pasted or dropped on it (the paste key, its
 // context menu, the middle button, a drag), it goes in as the plain text the clipboard unit reads,
 // never through Qt's own reading of the data.
 //

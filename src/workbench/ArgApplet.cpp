@@ -49,14 +49,10 @@ void TArgForAppletForm::ClearColumn(int col) {
   for (int row = 0; row < kRows; ++row) ArgGrid->SetCells(col, row, "");
 }
 
-// An incomplete argument loses its name and value but keeps its "   Arg N" header, so the
-// arguments after it still count and it can be filled again.
-void TArgForAppletForm::ClearArgument(int col) {
-  for (int row = 1; row < kRows; ++row) ArgGrid->SetCells(col, row, "");
-}
-
+// An incomplete argument loses its header with its name and value: a move right from the argument
+// before it gives the header back.
 void TArgForAppletForm::ClearIncompleteArgColumn() {
-  if (!ColumnComplete(FArgColumn)) ClearArgument(FArgColumn);
+  if (!ColumnComplete(FArgColumn)) ClearColumn(FArgColumn);
 }
 
 void TArgForAppletForm::SetArgHeader(int col) { ArgGrid->SetCells(col, 0, "   Arg " + std::to_string(col)); }
@@ -86,7 +82,7 @@ void TArgForAppletForm::ArgGridClick() {
       FArgColumn = ArgGrid->currentColumn();
       return;
     }
-    ClearArgument(FArgColumn);
+    ClearColumn(FArgColumn);
   }
   FArgColumn = ArgGrid->currentColumn();
 }
@@ -94,7 +90,7 @@ void TArgForAppletForm::ArgGridClick() {
 void TArgForAppletForm::OKButtonClick() {
   ArgGrid->SetCol(ArgGrid->currentColumn());  // takes in a cell still being typed
   ClearIncompleteArgColumn();
-  // A kept header over an emptied column ends the arguments: the page gets no empty PARAM.
+  // An incomplete column ends the arguments even under a header: the page gets no empty PARAM.
   int count = 0;
   while (count + 1 < ArgGrid->columnCount() && count < kMaxArgs &&
          ArgGrid->Cells(count + 1, 0).find("Arg") != std::string::npos && ColumnComplete(count + 1))

@@ -34,7 +34,6 @@ class TArgForAppletForm : public platform::TForm {
  private:
   bool ColumnComplete(int col) const;
   void ClearColumn(int col);
-  void ClearArgument(int col);
   void ClearIncompleteArgColumn();
   void SetArgHeader(int col);
   void MoveToFirstColumn();

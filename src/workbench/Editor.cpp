@@ -171,6 +171,7 @@ void TEditorForm::SetupPageEditor(TTabSheet* sheet) {
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* edit = new TRichEdit(sheet);
+  edit->setTabChangesFocus(false);  // a source page takes its tabs as text
   layout->addWidget(edit);
   edit->SetColor(FBackgroundColor);
   edit->SetFontColor(FTextColor);

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPrinter>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "designer/CodeWriter_f.h"
@@ -638,11 +637,8 @@ void TMainForm::Print1Click() {
   TRichEdit* edit = EditorForm->ActiveEditor();
   if (edit == nullptr) return;
   // Black on white in the page's font, whatever the editor's colours are.
-  QTextDocument document;
-  document.setPlainText(edit->toPlainText());
-  document.setDefaultFont(edit->font());
   Printer().setDocName(QString::fromStdString("Printed by " + designer::GetVersionText()));
-  document.print(&Printer());
+  PrintPlainText(edit->toPlainText().toStdString(), edit->font());
 }
 
 void TMainForm::PrintSetup1Click() { ExecutePrinterSetupDialog(); }

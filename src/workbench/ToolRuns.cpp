@@ -350,23 +350,30 @@ bool TToolRuns::RunJavah(const std::string& folder, const std::string& fileName)
   return end.exitCode == 0;
 }
 
+// The pages go into a folder of their own beside the source ("Hello-javadoc" for "Hello.java"):
+// javadoc writes some 25 files and folders (index.html, stylesheet.css, one page per class...),
+// which in the source's folder would replace the user's own files of those names. The message
+// window then says where they are.
 bool TToolRuns::RunJavadoc(const std::string& folder, const std::string& fileName) {
   DeleteFile(folder + "error");
   if (!FileExists(folder + fileName)) {
     ErrorBox("Can't find " + fileName + " file");
     return false;
   }
+  const std::string pages = WithoutJavaExt(fileName) + "-javadoc";
   TToolCall call{.title = "Javadoc",
                  .folder = folder,
                  .program = "javadoc",
-                 .arguments = {fileName},
+                 .arguments = {"-d", pages, fileName},
                  .status = "  Generating HTML documents ...",
                  .statusBeforeStart = true,
                  .pumpMessages = false};
   TToolEnd end = Execute(call);
   if (!end.started) return false;
   Finish(folder);
-  return end.exitCode == 0;
+  if (end.exitCode != 0) return false;
+  AddMessage("Javadoc : the HTML documents are in " + folder + pages);
+  return true;
 }
 
 bool TToolRuns::RunUserTool(const std::string& folder, const std::string& fileName) {
@@ -589,8 +596,8 @@ void TToolRuns::RunDocumentTool(bool header) {
   TSource source;
   if (!SaveChecked({".java"}, kNotJavaSource, source)) return;
   bool done = header ? RunJavah(source.folder, source.name) : RunJavadoc(source.folder, source.name);
-  if (done) HideMessages();
-  else ShowMessages();
+  if (done && header) HideMessages();
+  else ShowMessages();  // javadoc's messages end with the place of its pages
 }
 
 void TToolRuns::Javah() { RunDocumentTool(true); }

@@ -150,6 +150,14 @@ void WriteMorvaneSettings(Session& s, const std::string& more = {},
                   list + "\n" + more);
 }
 
+// The PDF files in a folder and the folders below it.
+std::vector<std::string> PdfFilesUnder(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.path().extension() == ".pdf") found.push_back(entry.path().string());
+  return found;
+}
+
 // ---- Steps shared by the cases -------------------------------------------------------------------
 
 // Waits for a dialog to open and take the focus, so that keys go to it.
@@ -926,6 +934,48 @@ void ZelvoryNewPageTakesTyping(Session& s) {
                 [](const std::string& text) { return text.find("class Typed {}") != std::string::npos; });
 }
 
+// The window that shows a compile's progress asks for no border icons (no minimise, maximise or
+// close function), and being of a fixed size it is offered no maximising even by a window manager
+// that draws its buttons whatever a window asks (openbox).
+void ZelvoryCompileWindowWithoutBorderIcons(Session& s) {
+  constexpr unsigned long kFunctionsGiven = 1;
+  constexpr unsigned long kAllFunctions = 1, kMinimise = 8, kMaximise = 16, kClose = 32;
+  s.WriteFile(s.Work("Hello.java"), kHelloJava);
+  WriteZelvorySettings(s);
+  Program& zelvory = s.Start("zelvory");
+  OpenInJavaEditor(s, zelvory, ShowJavaEditor(s, zelvory), s.Work("Hello.java"));
+  s.Key("F8");
+  Window compile = s.WaitForWindow(zelvory, "Compile");
+  s.Settle(zelvory, "F8");
+  std::vector<unsigned long> hints = s.x.MotifHints(compile);
+  ASSERT_GE(hints.size(), 2u) << "the window asks nothing of its frame";
+  EXPECT_NE(hints[0] & kFunctionsGiven, 0u) << "the window leaves its functions to the window manager";
+  EXPECT_EQ(hints[1] & (kAllFunctions | kMinimise | kMaximise | kClose), 0u) << "functions asked for: " << hints[1];
+  std::vector<std::string> offered = s.x.AllowedActions(compile);
+  for (const char* action : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"})
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), action), 0) << action << " is offered";
+}
+
+// The Run dialog by keys alone: Down and Return in the folder list open the folder below the
+// current one, Tab goes to its files, Down chooses the class file and Return runs it.
+void ZelvoryRunDialogByKeys(Session& s) {
+  s.WriteFile(s.Work("Hello.java"), kHelloJava);
+  std::filesystem::create_directory(s.Work("classes"));
+  s.WriteFile(s.Work("classes/Hello.class"), "");
+  WriteZelvorySettings(s);
+  Program& zelvory = s.Start("zelvory");
+  OpenInJavaEditor(s, zelvory, ShowJavaEditor(s, zelvory), s.Work("Hello.java"));
+  s.Key("F9");
+  WaitForDialog(s, zelvory, "Run");
+  for (const char* key : {"Down", "Return", "Tab", "Down", "Return"}) {
+    s.Key(key);
+    s.Settle(zelvory, key);
+  }
+  s.WaitForLog("the interpreter to run the class chosen by keys", "java", "Hello");
+  s.Key("Escape");
+  s.WaitForNoWindow(zelvory, "Run");
+}
+
 // File > Open from the main strip, "// typed" typed into the page, which takes the keys, and Ctrl+S:
 // the file the save reaches holds the line above the text it had.
 void OpenTypeAndSave(Session& s, Program& morvane, const std::string& fileName, const std::string& reached,
@@ -1037,6 +1087,24 @@ void ZelvoryReplaceByTab(Session& s) {
   ExpectReplacedAndSaved(s);
 }
 
+// File > Print Setup, closed by Escape, then File > Print of the page to the PDF printer by
+// Return: the page is printed into a PDF file, and neither command writes a Qt warning.
+void MorvanePrintSetupAndPrint(Session& s) {
+  Window editor;
+  Program& morvane = StartMorvaneInEditor(s, editor);
+  s.Activate(morvane.main);
+  s.ChooseFromMenu(morvane, {"Alt+F", "e"});
+  WaitForDialog(s, morvane, "Page Setup");
+  s.Key("Escape");
+  s.WaitForNoWindow(morvane, "Page Setup");
+  s.Activate(morvane.main);
+  s.ChooseFromMenu(morvane, {"Alt+F", "p"});
+  WaitForDialog(s, morvane, "Print");
+  s.Key("Return");
+  s.WaitForNoWindow(morvane, "Print");
+  s.WaitFor("the page to be printed into a PDF file", [&] { return !PdfFilesUnder(s.Work("..")).empty(); });
+}
+
 // A page opened through a symbolic link, edited and saved by Ctrl+S: the edit goes into the file the
 // link points to, and the link stays a link.
 void MorvaneSaveThroughLink(Session& s) {
@@ -1091,6 +1159,9 @@ const DesktopCase kCases[] = {
     {"MorvaneSaveThroughLink", MorvaneSaveThroughLink},
     {"ZelvoryPlacesReadBackQuietly", ZelvoryPlacesReadBackQuietly},
     {"MorvanePlacesReadBackQuietly", MorvanePlacesReadBackQuietly},
+    {"ZelvoryRunDialogByKeys", ZelvoryRunDialogByKeys},
+    {"ZelvoryCompileWindowWithoutBorderIcons", ZelvoryCompileWindowWithoutBorderIcons},
+    {"MorvanePrintSetupAndPrint", MorvanePrintSetupAndPrint},
 };
 
 // GoogleTest names a failed row by this.

@@ -78,6 +78,23 @@ std::vector<unsigned long> XDesktop::Cardinals(Window window, const char* proper
   return values;
 }
 
+std::vector<unsigned long> XDesktop::MotifHints(Window window) {
+  return Cardinals(window, "_MOTIF_WM_HINTS", AtomNamed("_MOTIF_WM_HINTS"));
+}
+
+std::vector<std::string> XDesktop::AllowedActions(Window window) {
+  constexpr std::string_view kPrefix = "_NET_WM_ACTION_";
+  std::vector<std::string> names;
+  for (unsigned long action : Cardinals(window, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM)) {
+    char* name = XGetAtomName(display_, action);
+    if (name == nullptr) continue;
+    std::string text(name);
+    XFree(name);
+    if (text.starts_with(kPrefix)) names.push_back(text.substr(kPrefix.size()));
+  }
+  return names;
+}
+
 bool XDesktop::HasWindowManager() {
   std::vector<unsigned long> check = Cardinals(root_, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
   return !check.empty() && !Cardinals(check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();

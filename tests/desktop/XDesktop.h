@@ -44,6 +44,12 @@ class XDesktop {
   std::vector<Window> Popups(long pid);
   // Whether a process shows a splash window.
   bool SplashShown(long pid);
+  // What the window asks of the window manager's frame (_MOTIF_WM_HINTS): the parts given, the
+  // functions, the decorations; empty when it asks nothing.
+  std::vector<unsigned long> MotifHints(Window window);
+  // The actions the window manager offers on the window (_NET_WM_ALLOWED_ACTIONS), by their names
+  // without the "_NET_WM_ACTION_" prefix: "CLOSE", "MINIMIZE", "MAXIMIZE_HORZ" ...
+  std::vector<std::string> AllowedActions(Window window);
 
   // Keys as "Ctrl+O", "F8", "Return", "Alt+E", "Shift+Tab" or one character.
   void Key(const std::string& keys);

@@ -57,7 +57,7 @@ TEST_F(SmallDialogsTest, TheAppletGridAcceptsCompleteArgumentsAndClearsAnIncompl
   EXPECT_EQ(Applet().FArgColumn, 2);
   Grid().SetCells(2, 1, "size");
   Applet().BitBtn1->click();
-  EXPECT_EQ(Grid().Cells(2, 0), "   Arg 2");  // emptied, but kept for the user to fill again
+  EXPECT_EQ(Grid().Cells(2, 0), "");  // emptied, header and all
   EXPECT_EQ(Grid().Cells(2, 1), "");
   EXPECT_EQ(Applet().FArgCount, 1);
   EXPECT_FALSE(Applet().isVisible());
@@ -119,6 +119,9 @@ TEST_F(SmallDialogsTest, MovingRightPastAnIncompleteColumnIsReportedAndLeavingIt
   Grid().SetCells(1, 1, "color");
   Applet().OKButtonClick();  // the emptied first column is no argument
   EXPECT_EQ(Applet().FArgCount, 0);
+  EXPECT_EQ(Grid().Cells(1, 0), "");
+  Applet().close();
+  Applet().Show();
   EXPECT_EQ(Grid().Cells(1, 0), "   Arg 1");
   FillArgument(1, "color", "red");
   Applet().OKButtonClick();

@@ -411,7 +411,7 @@ TEST_F(ToolRunsTest, HeaderDocumentAndDebuggerRunsTakeTheirCommandLines) {
   EXPECT_EQ(ReadFile(bin_ + "javah-args"), "-stubs -classpath .:/opt/lib N\n");
 
   Main().Javadoc1Click();
-  EXPECT_EQ(ReadFile(bin_ + "javadoc-args"), "N.java\n");
+  EXPECT_EQ(ReadFile(bin_ + "javadoc-args"), "-d N-javadoc N.java\n");
   EXPECT_EQ(Messages(), std::vector<std::string>{"N.java:2: warning: no comment"});
   EXPECT_FALSE(Editor().MessageWindow->isHidden());
 
@@ -419,6 +419,23 @@ TEST_F(ToolRunsTest, HeaderDocumentAndDebuggerRunsTakeTheirCommandLines) {
   EXPECT_TRUE(ReadFile(bin_ + "terminal-args").ends_with(" sh " + src_ + " jdb N\n"));
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(Editor().MessageWindow->isHidden());
+}
+
+TEST_F(ToolRunsTest, JavadocWritesItsPagesIntoAFolderOfTheirOwnAndSaysWhere) {
+  if (platform::FindProgram("javadoc").empty()) GTEST_SKIP() << "no javadoc on PATH";
+  const std::string ownPage = "<html><body>My own page about Hello.</body></html>\n";
+  WriteFile(src_ + "Hello.html", ownPage);
+  WriteFile(src_ + "index.html", "mine\n");
+  OpenSource("Hello.java", "/** Greets. */\npublic class Hello {\n  /** Says hello. */\n  public void greet() {}\n}\n");
+  Main().Javadoc1Click();
+  EXPECT_EQ(ReadFile(src_ + "Hello.html"), ownPage);
+  EXPECT_EQ(ReadFile(src_ + "index.html"), "mine\n");
+  EXPECT_TRUE(FileExists(src_ + "Hello-javadoc/Hello.html"));
+  EXPECT_TRUE(FileExists(src_ + "Hello-javadoc/index.html"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(src_), {}), 4) << "the sources, the two pages, the folder";
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back(), "Javadoc : the HTML documents are in " + src_ + "Hello-javadoc");
+  EXPECT_FALSE(Editor().MessageWindow->isHidden());
 }
 
 TEST_F(ToolRunsTest, EachCommonTerminalTakesTheProgramItsOwnWayWithTheArgumentsAsGrouped) {

@@ -10,7 +10,7 @@ TCommentInspector::TCommentInspector() {
   auto* group = new QGroupBox("Comments", this);
   group->setObjectName("CommentGroupBox");
   group->setGeometry(10, 10, 380, 220);
-  CommentMemo = AddMemo("CommentMemo", 10, 20, 360, 190, group);
+  CommentMemo = AddMemo("CommentMemo", 10, 20, 360, 190, false, group);
   FinishDialog(400, 280);
 }
 

@@ -6,7 +6,7 @@ TConstructorInspector::TConstructorInspector() {
   setObjectName("ConstructorInspector");
   SetCaption("Constructor Inspector");
   BuildArgumentList(10, 10, 390, 90);
-  ImplementationMemo = AddMemo("ImplementationMemo", 10, 130, 490, 160);
+  ImplementationMemo = AddMemo("ImplementationMemo", 10, 130, 490, 160, true);
   FinishDialog(510, 340);
 }
 

@@ -27,13 +27,16 @@ TCompileMsgForm::TCompileMsgForm() {
   layout->addWidget(StatusLabel);
   layout->addWidget(FilenameLabel);
   layout->addWidget(OKButton);
-  resize(300, 120);
+  // No border icons: Qt asks the window manager for a title bar alone, and a window of fixed size
+  // (as wide as the file name shown) is one no window manager offers to maximise.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TCompileMsgForm::ShowCompiling(const std::string& path) {
   OKButton->setEnabled(false);
   StatusLabel->setText("compiling...");
   FilenameLabel->setText(QString::fromStdString(path));
+  layout()->activate();  // the size that fits the name, before the window is centred
   Show();
 }
 

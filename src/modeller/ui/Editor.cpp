@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QPrinter>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "modeller/model/Globals.h"
@@ -96,11 +95,7 @@ void TEditSheet::GetCaretPosition(int& column, int& line) const {
 }
 
 void TEditSheet::PrintFile() {
-  QTextDocument document;
-  document.setDefaultFont(Memo->font());
-  std::string text = platform::ExtractFileName(FilePath) + "\n\n" + Memo->Lines().Text();
-  document.setPlainText(QString::fromStdString(text));
-  document.print(&platform::Printer());
+  platform::PrintPlainText(platform::ExtractFileName(FilePath) + "\n\n" + Memo->Lines().Text(), Memo->font());
 }
 
 // The compiler runs as a program with the file as its one argument, in the package folder, its

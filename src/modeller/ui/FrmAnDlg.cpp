@@ -26,7 +26,7 @@ TFromAncestorDlg::TFromAncestorDlg() {
   setWindowFlag(Qt::Dialog);
   SupertypesListBox = AddLabelledList(this, "SupertypesListBox", "Supertypes :", 10);
   MethodsListBox = AddLabelledList(this, "MethodsListBox", "Methods :", 220);
-  platform::Connect(SupertypesListBox, &QListWidget::itemClicked, this, [this] { FillMethods(); });
+  SupertypesListBox->OnClick = [this] { FillMethods(); };
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("OKButton");
   ok->setGeometry(230, 235, 90, 25);

@@ -3,6 +3,7 @@
 // import typed, or picked from the list of the standard packages.
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
@@ -20,6 +21,11 @@ class TImportForm : public platform::TForm {
   QPushButton* CancelButton;
 
   void ImportListBoxClick();
+  // The import typed or picked, without blanks around it.
+  std::string Import() const;
+
+ private:
+  bool AcceptImport();
 };
 
 TImportForm* ImportForm();  // made on first use

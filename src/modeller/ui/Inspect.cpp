@@ -77,12 +77,13 @@ platform::TListBox* TInspector::AddList(const char* name, const std::string& lab
   return list;
 }
 
-QPlainTextEdit* TInspector::AddMemo(const char* name, int left, int top, int width, int height, QWidget* parent) {
+QPlainTextEdit* TInspector::AddMemo(const char* name, int left, int top, int width, int height, bool takesTabs,
+                                    QWidget* parent) {
   auto* memo = new platform::TMemo(parent != nullptr ? parent : this);
   memo->setObjectName(name);
   memo->setGeometry(left, top, width, height);
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo->setTabChangesFocus(false);
+  memo->setTabChangesFocus(!takesTabs);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   return memo;
@@ -133,12 +134,15 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const std::string& c
   return button;
 }
 
-QHBoxLayout* OkCancelRow(platform::TForm& dialog, QPushButton*& ok, QPushButton*& cancel) {
+QHBoxLayout* OkCancelRow(platform::TForm& dialog, QPushButton*& ok, QPushButton*& cancel,
+                         std::function<bool()> accepts) {
   auto* row = new QHBoxLayout;
   row->addStretch();
   ok = NamedButton(&dialog, "OKButton", "OK");
   ok->setDefault(true);
-  QObject::connect(ok, &QPushButton::clicked, &dialog, [&dialog] { dialog.SetModalResult(platform::mrOk); });
+  platform::Connect(ok, &QPushButton::clicked, &dialog, [&dialog, accepts = std::move(accepts)] {
+    if (!accepts || accepts()) dialog.SetModalResult(platform::mrOk);
+  });
   cancel = NamedButton(&dialog, "CancelButton", "Cancel");
   platform::SetCancel(cancel);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, [&dialog] { dialog.SetModalResult(platform::mrCancel); });

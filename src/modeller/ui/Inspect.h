@@ -52,7 +52,8 @@ class TInspector : public platform::TForm {
                          std::function<void()> onClick, QWidget* parent = nullptr);
   platform::TListBox* AddList(const char* name, const std::string& label, int left, int top, int width,
                               int height);
-  QPlainTextEdit* AddMemo(const char* name, int left, int top, int width, int height,
+  // A memo that takes tabs types them as text (a method body); any other passes the focus on.
+  QPlainTextEdit* AddMemo(const char* name, int left, int top, int width, int height, bool takesTabs,
                           QWidget* parent = nullptr);
   // OK and Cancel at the bottom right, then the dialog's fixed size.
   void FinishDialog(int width, int height);
@@ -79,8 +80,11 @@ void MatchWidths(const std::vector<QPushButton*>& column);
 
 // A push button named for lookups.
 QPushButton* NamedButton(QWidget* parent, const char* name, const std::string& caption);
-// OK (the default button) and Cancel at the right of a row, ending the dialog's modal run.
-QHBoxLayout* OkCancelRow(platform::TForm& dialog, QPushButton*& ok, QPushButton*& cancel);
+// OK (the default button) and Cancel at the right of a row, ending the dialog's modal run. OK ends
+// it only when `accepts` (if given) takes what the dialog holds; a refusal says why and keeps the
+// dialog open with what the user typed.
+QHBoxLayout* OkCancelRow(platform::TForm& dialog, QPushButton*& ok, QPushButton*& cancel,
+                         std::function<bool()> accepts = {});
 
 std::string EditText(const QLineEdit& edit);
 void SetEditText(QLineEdit& edit, const std::string& text);

@@ -18,7 +18,8 @@ namespace modeller {
 
 // ---- TDirectoryListBox -----------------------------------------------------------------------
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
+TDirectoryListBox::TDirectoryListBox(QWidget* parent) : platform::TListBox(parent) {
+  OpensOnReturn = true;
   platform::Connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenItem(item); });
   SetDirectory(QDir::currentPath().toStdString());
 }
@@ -81,7 +82,7 @@ TJavaCodeGenerator::TJavaCodeGenerator() {
   ListBox = new platform::TListBox(this);
   ListBox->setObjectName("ListBox");
   ListBox->setSelectionMode(QAbstractItemView::MultiSelection);
-  platform::Connect(ListBox, &QListWidget::itemSelectionChanged, this, [this] { ListBoxClick(); });
+  ListBox->OnClick = [this] { ListBoxClick(); };
   types->addWidget(ListBox);
   layout->addLayout(types);
 

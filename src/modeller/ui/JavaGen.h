@@ -17,8 +17,8 @@
 namespace modeller {
 
 // The destination folder: the folders from the root down to the current one, then its
-// subfolders; a double click opens the folder clicked.
-class TDirectoryListBox : public QListWidget {
+// subfolders; a double click, or Return, opens the folder chosen.
+class TDirectoryListBox : public platform::TListBox {
   Q_OBJECT
  public:
   explicit TDirectoryListBox(QWidget* parent);

@@ -19,7 +19,7 @@ TMethodInspector::TMethodInspector() {
   FinalCheckBox = AddCheckBox("FinalCheckBox", "Final", 380, 56);
   SynchronizedCheckBox = AddCheckBox("SynchronizedCheckBox", "Synchronized", 380, 76);
   BuildArgumentList(10, 150, 390, 90);
-  ImplementationMemo = AddMemo("ImplementationMemo", 10, 270, 490, 160);
+  ImplementationMemo = AddMemo("ImplementationMemo", 10, 270, 490, 160, true);
   FinishDialog(510, 480);
 }
 

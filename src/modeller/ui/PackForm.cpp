@@ -82,15 +82,8 @@ void TPackageForm::PathBrowseButtonClick() {
   if (DirectoryBrowser()->ShowModal() == platform::mrOk) SetEditText(*PathEdit, DirectoryBrowser()->SelectedFolder());
 }
 
-// An empty import would be written as "import ;", which no compiler takes: it is refused.
 void TPackageForm::AddButtonClick() {
-  if (ImportForm()->ShowModal() != platform::mrOk) return;
-  const std::string import = platform::Trim(EditText(*ImportForm()->ImportEdit));
-  if (import.empty()) {
-    platform::ShowMessage("Enter the package or class to import.");
-    return;
-  }
-  ImportListBox->AddItem(import);
+  if (ImportForm()->ShowModal() == platform::mrOk) ImportListBox->AddItem(ImportForm()->Import());
 }
 
 void TPackageForm::DeleteButtonClick() {

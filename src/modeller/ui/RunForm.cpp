@@ -50,13 +50,14 @@ TRunDialog::TRunDialog() {
   files->addWidget(fileLabel);
   FileListBox = new platform::TListBox(this);
   FileListBox->setObjectName("FileListBox");
-  platform::Connect(FileListBox, &QListWidget::itemClicked, this, [this] { UpdateRunButton(); });
+  FileListBox->OnClick = [this] { UpdateRunButton(); };
   files->addWidget(FileListBox);
   lists->addLayout(folders);
   lists->addLayout(files);
   layout->addLayout(lists);
   auto* buttons = new QHBoxLayout;
   RunButton = Button(this, "RunButton", "Run(Open) ...");
+  RunButton->setDefault(true);  // Return in the file list runs the file chosen
   platform::Connect(RunButton, &QPushButton::clicked, this, [this] { RunButtonClick(); });
   CancelButton = Button(this, "CancelButton", "Cancel");
   platform::SetCancel(CancelButton);
@@ -69,9 +70,12 @@ TRunDialog::TRunDialog() {
   FillFileList();
 }
 
+// The folder list has the focus first, so the keys alone find the file to run: arrows and Return
+// open a folder, Tab goes on to its files.
 void TRunDialog::FormShow() {
   FillFileList();
   UpdateRunButton();
+  DirectoryListBox->setFocus();
 }
 
 void TRunDialog::FillFileList() {

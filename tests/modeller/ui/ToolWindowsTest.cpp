@@ -176,10 +176,14 @@ TEST_F(ToolWindows, PackageAndDesignInformationReachTheGeneratedJavaWhichCompile
       import.ImportListBoxClick();
     }));
     package.AddButton->click();
-    Modal().Queue(Answer<TImportForm>(mrOk, [](TImportForm& import) { import.ImportEdit->clear(); }));
-    Modal().Queue(mrOk);
+    Modal().Queue(Answer<TImportForm>(platform::mrNone, [&](TImportForm& import) {
+      import.ImportEdit->setText("  ");
+      Modal().Queue(mrOk);
+      import.OKButton->click();
+      EXPECT_EQ(LastMessage(), "Enter the package or class to import.") << "an empty import is refused";
+      EXPECT_EQ(import.ModalResult(), platform::mrNone) << "while the dialog stays open";
+    }));
     package.AddButton->click();
-    EXPECT_EQ(LastMessage(), "Enter the package or class to import.") << "an empty import is refused";
   }));
   Main().ViewPackage->Click();
   EXPECT_EQ(PackageName, "stacks");

@@ -11,7 +11,23 @@ std::vector<TSettingCorrection>& Noted() {
   return noted;
 }
 
+std::vector<std::string>& Unread() {
+  static std::vector<std::string> unread;
+  return unread;
+}
+
 }  // namespace
+
+void NoteSettingsFileUnread(const TIniFile& ini) {
+  if (!ini.Unread().empty())
+    Unread().push_back(ini.Unread() + "\rThe settings file is neither read nor written: the program starts with its defaults.");
+}
+
+std::vector<std::string> TakeUnreadSettingsFiles() {
+  std::vector<std::string> taken = std::move(Unread());
+  Unread().clear();
+  return taken;
+}
 
 std::string AtLine(int line, const std::string& what) { return "line " + IntToStr(line) + ": " + what; }
 

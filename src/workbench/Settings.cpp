@@ -1,9 +1,9 @@
 #include "workbench/Settings.h"
 
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
-#include "platform/StringList.h"
 #include "platform/SysUtils.h"
 
 namespace workbench {
@@ -138,16 +138,15 @@ Entries DeskTopEntries(const TWorkbenchSettings& values) {
   return entries;
 }
 
-// Replaces a section by the given entries, keeping keys it holds that are not among them.
+// Replaces a section by the given entries, keeping keys it holds that are not among them (a key
+// held twice once, with its first value). Each key is looked at once, so a section of any length
+// is written back in time in proportion to it.
 void RewriteSection(TIniFile& ini, const std::string& section, const Entries& entries) {
-  platform::TStringList keys;
-  ini.ReadSection(section, keys);
+  std::unordered_set<std::string> taken;
+  for (const auto& entry : entries) taken.insert(platform::LowerCase(entry.first));
   Entries unknown;
-  for (const std::string& key : keys.Lines()) {
-    bool known = false;
-    for (const auto& entry : entries) known = known || platform::SameText(entry.first, key);
-    if (!known) unknown.emplace_back(key, ini.ReadString(section, key, ""));
-  }
+  for (auto& [key, value] : ini.SectionValues(section))
+    if (taken.insert(platform::LowerCase(key)).second) unknown.emplace_back(std::move(key), std::move(value));
   ini.EraseSection(section);
   for (const auto& [key, value] : entries) ini.WriteString(section, key, value);
   for (const auto& [key, value] : unknown) ini.WriteString(section, key, value);

@@ -20,6 +20,7 @@ constexpr uint8_t ExtensionIntroducer = 0x21;  // "!"
 constexpr uint8_t ImageSeparator = 0x2C;       // ","
 constexpr uint8_t Trailer = 0x3B;              // ";"
 constexpr int LzwTableSize = 4096;
+constexpr int ColourCount = 256;  // the most colours a table holds
 
 const uint8_t StandardColors16[16][3] = {
     {0, 0, 0},     {128, 0, 0},   {0, 128, 0},     {128, 128, 0}, {0, 0, 128}, {128, 0, 128},
@@ -34,6 +35,14 @@ std::vector<std::string> ReadSubBlockList(TGifReader& reader) {
   for (uint8_t length = reader.ReadByte(); length != 0; length = reader.ReadByte())
     chunks.push_back(reader.Read(length));
   return chunks;
+}
+
+// The header of an extension: its first sub-block with the size byte. False when that block is
+// empty, which ends the extension.
+bool ReadFixedPart(TGifReader& reader, TExtension& extension) {
+  uint8_t size = reader.ReadByte();
+  extension.Header = static_cast<char>(size) + reader.Read(size);
+  return size != 0;
 }
 
 int BitsForColorCount(int count) {
@@ -150,8 +159,9 @@ void TByteBuffer::ResetRead() const {
 
 // ---- TExtension ----
 
+// A graphic-control block shorter than its four bytes holds no delay.
 int TExtension::DelayTime() const {
-  if (Kind != ekGraphicControl || Header.size() < 4) return 0;
+  if (Kind != ekGraphicControl || Header.size() < 5) return 0;
   return static_cast<uint8_t>(Header[2]) | static_cast<uint8_t>(Header[3]) << 8;
 }
 
@@ -281,6 +291,7 @@ class TLzwDecoder {
         codeSize_(minimumCodeSize),
         clear_(1 << minimumCodeSize),
         end_(clear_ + 1),
+        wideRoots_(static_cast<unsigned>(std::max(clear_ - ColourCount, 0))),
         table_(TakeTable()) {
     // Only the single-byte strings need setting: an entry above them is written before it is read.
     for (int code = 0; code < clear_; ++code) table_[code] = {uint8_t(code), 0, 1, uint8_t(code)};
@@ -321,6 +332,7 @@ class TLzwDecoder {
   // one and the writing one, so that the decoder's counters stay in registers: called, it takes a
   // fifth more time.
   [[gnu::always_inline]] int Decode(int code) {
+    if (NamesNoColour(code)) throw EGifException("Bad code");
     if (code == clear_) {
       StartTable();
       do {
@@ -375,6 +387,9 @@ class TLzwDecoder {
     return std::make_unique_for_overwrite<TEntry[]>(LzwTableSize);
   }
 
+  // A code size of 9 gives root codes from 256 on, which would name colours no table holds.
+  bool NamesNoColour(int code) const { return static_cast<unsigned>(code - ColourCount) < wideRoots_; }
+
   bool NextChunk() {
     if (chunk_ >= chunks_.size()) return false;
     position_ = reinterpret_cast<const uint8_t*>(chunks_[chunk_].data());
@@ -425,6 +440,7 @@ class TLzwDecoder {
   uint64_t bits_ = 0;
   int bitCount_ = 0;
   const int codeSize_, clear_, end_;
+  const unsigned wideRoots_;  // how many root codes lie past the last colour
   int width_ = 0, next_ = 0, limit_ = 0, previous_ = -1;
   // On the heap: 64 KiB is much for the stack, where the decoder itself lives so that the compiler
   // may keep its counters in registers.
@@ -631,20 +647,18 @@ bool ReadWhole(int handle, std::string& into, size_t size) {
 
 std::shared_ptr<TFileBytes> MapFile(const std::string& fileName) {
   auto bytes = std::make_shared<TFileBytes>();
-  int handle = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (handle < 0) throw platform::EFOpenError("Cannot open file " + fileName + ". " + std::strerror(errno));
-  struct stat status {};
   bool done = false;
-  if (fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-    if (status.st_size < MapFromSize) {
-      done = ReadWhole(handle, bytes->copy, static_cast<size_t>(status.st_size));
-    } else {
-      bytes->mappedSize = static_cast<size_t>(status.st_size);
-      bytes->mapping = mmap(nullptr, bytes->mappedSize, PROT_READ, MAP_PRIVATE, handle, 0);
+  {
+    platform::TReadHandle file(fileName);
+    const int64_t size = file.Stamp().size;
+    if (size > 0 && size < MapFromSize) {
+      done = ReadWhole(file.Descriptor(), bytes->copy, static_cast<size_t>(size));
+    } else if (size > 0) {
+      bytes->mappedSize = static_cast<size_t>(size);
+      bytes->mapping = mmap(nullptr, bytes->mappedSize, PROT_READ, MAP_PRIVATE, file.Descriptor(), 0);
       done = bytes->mapping != MAP_FAILED;
     }
   }
-  close(handle);
   if (!done) bytes->copy = platform::ReadFileBytes(fileName);
   return bytes;
 }
@@ -696,31 +710,21 @@ void TGifFile::Load(std::shared_ptr<TFileBytes> bytes) {
   }
 }
 
+// Every extension is read by its sub-blocks' size bytes, whatever size its kind should have: a
+// block longer or shorter than the format's is passed over whole, and the image after it is read.
+// The first sub-block of a graphic-control, plain-text or application extension is its fixed part,
+// kept with its size byte as the header; a comment has none.
 void TGifFile::ReadExtension(TGifReader& reader, std::vector<TExtension>& into) {
   TExtension extension;
   uint8_t label = reader.ReadByte();
   switch (label) {
-    case 0xF9:
-      extension.Kind = ekGraphicControl;
-      extension.Header = reader.Read(6);
-      break;
-    case 0x01:
-      extension.Kind = ekPlainText;
-      extension.Header = reader.Read(13);
-      extension.SubBlocks = ReadSubBlockList(reader);
-      break;
-    case 0xFF:
-      extension.Kind = ekApplication;
-      extension.Header = reader.Read(12);
-      extension.SubBlocks = ReadSubBlockList(reader);
-      break;
-    case 0xFE:
-      extension.Kind = ekComment;
-      extension.SubBlocks = ReadSubBlockList(reader);
-      break;
-    default:
-      throw EGifException("Unrecognized extension block.\r\nCode = $" + HexByte(label));
+    case 0xF9: extension.Kind = ekGraphicControl; break;
+    case 0x01: extension.Kind = ekPlainText; break;
+    case 0xFF: extension.Kind = ekApplication; break;
+    case 0xFE: extension.Kind = ekComment; break;
+    default: throw EGifException("Unrecognized extension block.\r\nCode = $" + HexByte(label));
   }
+  if (extension.Kind == ekComment || ReadFixedPart(reader, extension)) extension.SubBlocks = ReadSubBlockList(reader);
   into.push_back(std::move(extension));
 }
 

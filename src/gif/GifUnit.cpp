@@ -406,6 +406,7 @@ class TLzwDecoder {
   }
 
   int StartString(int code) {
+    if (NamesNoColour(code)) throw EGifException("Bad code");
     if (code >= next_) code = 0;
     previous_ = code;
     return code;

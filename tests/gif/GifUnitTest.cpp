@@ -130,7 +130,7 @@ TEST(GifHeader, ExtensionsAreReadByTheirSubBlockSizes) {
       {"graphic control of 4", std::string("\x21\xF9\x04\x00\x0a\x00\x00\x00", 8), 10},
       {"graphic control of 5", std::string("\x21\xF9\x05\x00\x0b\x00\x00\x07\x00", 9), 11},
       {"graphic control of 3", std::string("\x21\xF9\x03\x00\x0c\x00\x00", 7), 0},
-      {"graphic control and a further block", std::string("\x21\xF9\x04\x00\x0d\x00\x00\x02ab\x00", 11), 13},
+      {"graphic control and a further block", std::string("\x21\xF9\x04\x00\x0d\x00\x00\x02" "ab\x00", 11), 13},
       {"empty graphic control", std::string("\x21\xF9\x00", 3), 0},
       {"application of 10", std::string("\x21\xFF\x0aNETSCAPE2.\x03\x01\x00\x00\x00", 18), 0},
       {"application of 12", std::string("\x21\xFF\x0cNETSCAPE2.0x\x00", 16), 0},

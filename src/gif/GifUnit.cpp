@@ -284,6 +284,10 @@ inline void StoreBlock(uint8_t* at, uint64_t block) {
 // string (up to a block of 8) itself, and points to the entry for the rest of the string, whose
 // length is a whole number of blocks. A short string is thus written in one store, without walking
 // a chain of entries whose length the processor cannot predict; a long one takes a store per block.
+//
+// Only a code size of 9 has root codes past the last colour (kWideRoots); the check that refuses
+// them stays out of the loop of every other image.
+template <bool kWideRoots>
 class TLzwDecoder {
  public:
   TLzwDecoder(const std::vector<std::string_view>& chunks, int minimumCodeSize)
@@ -291,7 +295,6 @@ class TLzwDecoder {
         codeSize_(minimumCodeSize),
         clear_(1 << minimumCodeSize),
         end_(clear_ + 1),
-        wideRoots_(static_cast<unsigned>(std::max(clear_ - ColourCount, 0))),
         table_(TakeTable()) {
     // Only the single-byte strings need setting: an entry above them is written before it is read.
     for (int code = 0; code < clear_; ++code) table_[code] = {uint8_t(code), 0, 1, uint8_t(code)};
@@ -388,7 +391,10 @@ class TLzwDecoder {
   }
 
   // A code size of 9 gives root codes from 256 on, which would name colours no table holds.
-  bool NamesNoColour(int code) const { return static_cast<unsigned>(code - ColourCount) < wideRoots_; }
+  bool NamesNoColour(int code) const {
+    if constexpr (kWideRoots) return code >= ColourCount && code < clear_;
+    return false;
+  }
 
   bool NextChunk() {
     if (chunk_ >= chunks_.size()) return false;
@@ -441,7 +447,6 @@ class TLzwDecoder {
   uint64_t bits_ = 0;
   int bitCount_ = 0;
   const int codeSize_, clear_, end_;
-  const unsigned wideRoots_;  // how many root codes lie past the last colour
   int width_ = 0, next_ = 0, limit_ = 0, previous_ = -1;
   // On the heap: 64 KiB is much for the stack, where the decoder itself lives so that the compiler
   // may keep its counters in registers.
@@ -451,9 +456,9 @@ class TLzwDecoder {
 // Runs the image's LZW codes through a decoder and hands the string of each code to `output`:
 // output.Take (decoder, code) returns false once the image has all its pixels, so that surplus data
 // is ignored; output.Stop () ends a run whose data ran out or reached the end code.
-template <typename Output>
-void RunLzw(const TByteBuffer& data, int minimumCodeSize, Output& output) {
-  TLzwDecoder decoder(data.Chunks(), minimumCodeSize);
+template <bool kWideRoots, typename Output>
+void RunCodes(const TByteBuffer& data, int minimumCodeSize, Output& output) {
+  TLzwDecoder<kWideRoots> decoder(data.Chunks(), minimumCodeSize);
   int code;
   if (!decoder.ReadCode(code)) return output.Stop();
   while (code != decoder.End()) {
@@ -463,6 +468,12 @@ void RunLzw(const TByteBuffer& data, int minimumCodeSize, Output& output) {
     if (!decoder.ReadCode(code)) return output.Stop();
   }
   output.Stop();
+}
+
+template <typename Output>
+void RunLzw(const TByteBuffer& data, int minimumCodeSize, Output& output) {
+  if (minimumCodeSize > 8) RunCodes<true>(data, minimumCodeSize, output);
+  else RunCodes<false>(data, minimumCodeSize, output);
 }
 
 // Strings are written straight into the matrix while a block's bytes are left after them, as
@@ -479,7 +490,8 @@ class TRowWriter {
         interlaced_(interlaced), onRow_(onRow), run_(pixels.RowData(1)),
         runLength_(interlaced ? width_ : width_ * height_), rowEnd_(width_), stretchEnd_(StretchEnd()) {}
 
-  bool Take(const TLzwDecoder& decoder, int code) {
+  template <class Decoder>
+  bool Take(const Decoder& decoder, int code) {
     int length = decoder.Length(code);
     if (column_ + length + BlockBytes <= stretchEnd_) {
       decoder.WriteString(code, run_ + column_);
@@ -500,7 +512,8 @@ class TRowWriter {
 
   int StretchEnd() const { return std::min(runLength_, column_ + kStretch); }
 
-  bool TakeAtStretchEnd(const TLzwDecoder& decoder, int code, int length) {
+  template <class Decoder>
+  bool TakeAtStretchEnd(const Decoder& decoder, int code, int length) {
     if (column_ + length + BlockBytes <= runLength_) {
       decoder.WriteString(code, run_ + column_);
       column_ += length;
@@ -555,7 +568,8 @@ class TPixelCounter {
  public:
   TPixelCounter(uint64_t pixels, const TRowProgress& onRow) : left_(pixels), onRow_(onRow) {}
 
-  bool Take(const TLzwDecoder& decoder, int code) {
+  template <class Decoder>
+  bool Take(const Decoder& decoder, int code) {
     uint64_t length = static_cast<uint64_t>(decoder.Length(code));
     if (length >= left_) return false;
     left_ -= length;

@@ -197,14 +197,9 @@ bool PathExists(const std::string& fileName) {
   return !fileName.empty() && ::stat(fileName.c_str(), &info) == 0;
 }
 
-// The name is looked at before it is opened, so that opening a device does nothing a device does
-// when opened; it is opened without blocking, so that a named pipe put there after the look does
-// not wait for a writer; and what was opened is looked at again.
+// Opened without blocking, so that a named pipe does not wait for a writer, and without taking a
+// terminal as the program's own; what was opened is looked at before a byte is read.
 TReadHandle::TReadHandle(const std::string& fileName) {
-  struct stat named {};
-  if (::stat(fileName.c_str(), &named) != 0)
-    throw EFOpenError("Cannot open file " + fileName + ". " + std::strerror(errno));
-  if (!S_ISREG(named.st_mode)) RaiseNotRegular(fileName, named.st_mode);
   fd_ = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd_ < 0) throw EFOpenError("Cannot open file " + fileName + ". " + std::strerror(errno));
   struct stat opened {};

@@ -22,13 +22,6 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
 
 namespace {
 
-std::string IndexName(std::string_view name) {
-  std::string lowered(name);
-  for (char& c : lowered)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lowered;
-}
-
 // Trim without a copy.
 std::string_view TrimView(std::string_view text) {
   size_t first = 0;
@@ -65,26 +58,26 @@ void TIniFile::SetText(const std::string& text) {
 }
 
 const TIniFile::Section* TIniFile::FindSection(const std::string& name) const {
-  auto found = sectionIndex_.find(IndexName(name));
+  auto found = sectionIndex_.find(LowerCase(name));
   return found != sectionIndex_.end() ? &sections_[found->second] : nullptr;
 }
 
 TIniFile::Section& TIniFile::SectionFor(const std::string& name) {
-  auto [place, added] = sectionIndex_.try_emplace(IndexName(name), sections_.size());
+  auto [place, added] = sectionIndex_.try_emplace(LowerCase(name), sections_.size());
   if (added) sections_.push_back({name, {}, {}});
   return sections_[place->second];
 }
 
 // A key held twice is found at its first entry, as the file is read from the top.
 void TIniFile::AddEntry(Section& section, Entry entry) {
-  section.firstEntry.try_emplace(IndexName(entry.key), section.entries.size());
+  section.firstEntry.try_emplace(LowerCase(entry.key), section.entries.size());
   section.entries.push_back(std::move(entry));
 }
 
 const TIniFile::Entry* TIniFile::FindEntry(const std::string& section, const std::string& key) const {
   const Section* found = FindSection(section);
   if (found == nullptr) return nullptr;
-  auto entry = found->firstEntry.find(IndexName(key));
+  auto entry = found->firstEntry.find(LowerCase(key));
   return entry != found->firstEntry.end() ? &found->entries[entry->second] : nullptr;
 }
 
@@ -121,7 +114,7 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   Section& target = SectionFor(section);
-  auto found = target.firstEntry.find(IndexName(key));
+  auto found = target.firstEntry.find(LowerCase(key));
   if (found == target.firstEntry.end()) {
     AddEntry(target, {key, value, 0});
     return;
@@ -159,7 +152,7 @@ std::vector<std::pair<std::string, std::string>> TIniFile::SectionValues(const s
 }
 
 void TIniFile::EraseSection(const std::string& section) {
-  auto found = sectionIndex_.find(IndexName(section));
+  auto found = sectionIndex_.find(LowerCase(section));
   if (found == sectionIndex_.end()) return;
   const size_t erased = found->second;
   sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(erased));

@@ -86,10 +86,10 @@ bool PathExists(const std::string& fileName);
 // Raises EFOpenError naming what stands at the name when it is there and no regular file.
 void RequireRegularFile(const std::string& fileName);
 
-// A user's file opened for reading: every reader of both programs comes through here. Only a
-// regular file is opened, without ever waiting (a named pipe with no writer would hold the program
-// for good); a named pipe, a folder, a device or a socket is refused with EFOpenError naming what
-// it is. The stamp is that of the file opened.
+// A user's file opened for reading: every reader of both programs comes through here. The open
+// never waits (a named pipe with no writer would hold the program for good), and only a regular
+// file is kept open: a named pipe, a folder, a device or a socket is refused with EFOpenError
+// naming what it is. The stamp is that of the file opened.
 class TReadHandle {
  public:
   explicit TReadHandle(const std::string& fileName);  // raises EFOpenError

@@ -990,10 +990,10 @@ void BothStartWithANamedPipeAsSettingsFile(Session& s) {
     const std::string settings = s.SettingsFile(name);
     std::filesystem::create_directories(std::filesystem::path(settings).parent_path());
     ASSERT_EQ(mkfifo(settings.c_str(), 0644), 0) << settings;
-    Program& program = s.Start(name);
+    Program& program = s.Launch(name);
     WaitForDialog(s, program, "Warning");
     s.Key("Return");
-    s.Settle(program, "the message closed");
+    s.WaitUntilStarted(program);
     s.Quit(program);
     EXPECT_TRUE(std::filesystem::is_fifo(settings)) << name << " replaced its named pipe";
   }

@@ -146,6 +146,17 @@ std::vector<TReader> Readers() {
          AnswerMessage();
          Choose(workbench::MainForm->ClassViewer1);
        }},
+      {"MorvaneKeyMap", "keys.tpl", Nothing,
+       [](const std::string& fileName) {
+         // The templates dialog, its Reload button answered with the file, then closed.
+         platform::ModalService::Instance().Queue(ModalAnswer{platform::mrCancel, {}, 0, [fileName](QWidget*) {
+                                                                workbench::TempletForm->FormShow();
+                                                                AnswerFileDialog(fileName);
+                                                                AnswerMessage();
+                                                                workbench::TempletForm->KM_ReloadButton->click();
+                                                              }});
+         Choose(workbench::MainForm->Templet1);
+       }},
       {"ZelvoryModel", "shapes.zel", Nothing, openedBy([] { return modeller::MainForm->FileOpen; })},
       {"ZelvoryPattern", "shapes.pat", Nothing,
        openedBy([] { return modeller::MainForm->PatternsInsertDesignPattern; })},

@@ -1,7 +1,5 @@
 #include "platform/ConsoleTerminal.h"
 
-#include "platform/SysUtils.h"
-
 #include <signal.h>
 #include <unistd.h>
 
@@ -9,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+
+#include "platform/SysUtils.h"
 
 namespace platform {
 

@@ -144,13 +144,6 @@ void TIniFile::ReadSection(const std::string& section, TStringList& keys) const 
     for (const Entry& entry : found->entries) keys.Add(entry.key);
 }
 
-std::vector<std::pair<std::string, std::string>> TIniFile::SectionValues(const std::string& section) const {
-  std::vector<std::pair<std::string, std::string>> values;
-  if (const Section* found = FindSection(section))
-    for (const Entry& entry : found->entries) values.emplace_back(entry.key, entry.value);
-  return values;
-}
-
 void TIniFile::EraseSection(const std::string& section) {
   auto found = sectionIndex_.find(LowerCase(section));
   if (found == sectionIndex_.end()) return;
@@ -159,6 +152,24 @@ void TIniFile::EraseSection(const std::string& section) {
   sectionIndex_.erase(found);
   for (auto& [name, place] : sectionIndex_)
     if (place > erased) --place;
+}
+
+// The held entries are moved, not copied, and every key is looked up once, so a section of any
+// length is rewritten in time in proportion to it.
+void TIniFile::RewriteSection(const std::string& section,
+                              const std::vector<std::pair<std::string, std::string>>& entries) {
+  Section rewritten{section, {}, {}};
+  for (const auto& [key, value] : entries) AddEntry(rewritten, {key, value, 0});
+  auto found = sectionIndex_.find(LowerCase(section));
+  if (found != sectionIndex_.end()) {
+    Section& held = sections_[found->second];
+    rewritten.firstEntry.reserve(entries.size() + held.firstEntry.size());
+    for (Entry& entry : held.entries)
+      if (!rewritten.firstEntry.contains(LowerCase(entry.key))) AddEntry(rewritten, {std::move(entry.key), std::move(entry.value), 0});
+    EraseSection(section);
+  }
+  sectionIndex_.emplace(LowerCase(section), sections_.size());
+  sections_.push_back(std::move(rewritten));
 }
 
 std::string TIniFile::Text() const {

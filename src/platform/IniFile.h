@@ -39,9 +39,11 @@ class TIniFile {
   bool SectionExists(const std::string& section) const;
   bool ValueExists(const std::string& section, const std::string& key) const;
   void ReadSection(const std::string& section, TStringList& keys) const;
-  // The keys and values of a section in the file's order, duplicates included.
-  std::vector<std::pair<std::string, std::string>> SectionValues(const std::string& section) const;
   void EraseSection(const std::string& section);
+  // Puts the section after all others, holding the given entries (keys differing in more than
+  // letter case) followed by the keys it held that are not among them, each once with its first
+  // value.
+  void RewriteSection(const std::string& section, const std::vector<std::pair<std::string, std::string>>& entries);
 
   // Takes the sections and keys of a file's text in place of those held; the constructor reads its
   // file through this.

@@ -1,6 +1,5 @@
 #include "workbench/Settings.h"
 
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -138,20 +137,6 @@ Entries DeskTopEntries(const TWorkbenchSettings& values) {
   return entries;
 }
 
-// Replaces a section by the given entries, keeping keys it holds that are not among them (a key
-// held twice once, with its first value). Each key is looked at once, so a section of any length
-// is written back in time in proportion to it.
-void RewriteSection(TIniFile& ini, const std::string& section, const Entries& entries) {
-  std::unordered_set<std::string> taken;
-  for (const auto& entry : entries) taken.insert(platform::LowerCase(entry.first));
-  Entries unknown;
-  for (auto& [key, value] : ini.SectionValues(section))
-    if (taken.insert(platform::LowerCase(key)).second) unknown.emplace_back(std::move(key), std::move(value));
-  ini.EraseSection(section);
-  for (const auto& [key, value] : entries) ini.WriteString(section, key, value);
-  for (const auto& [key, value] : unknown) ini.WriteString(section, key, value);
-}
-
 }  // namespace
 
 platform::TPlaceKeys DeskTopPlaceKeys(TWindowPlace TWorkbenchSettings::*place) {
@@ -180,14 +165,14 @@ TWorkbenchSettings ReadWorkbenchSettings(const TIniFile& ini, const std::string&
 }
 
 void WriteWorkbenchSettings(TIniFile& ini, const TWorkbenchSettings& values) {
-  RewriteSection(ini, kDeskTop, DeskTopEntries(values));
+  ini.RewriteSection(kDeskTop, DeskTopEntries(values));
   // The sections in the order of their first key, each with its keys in table order.
   std::vector<std::pair<std::string, Entries>> sections;
   for (const TSettingKey& k : kKeys) {
     if (sections.empty() || sections.back().first != k.section) sections.emplace_back(k.section, Entries());
     sections.back().second.emplace_back(k.key, TextOf(k, values));
   }
-  for (const auto& [section, entries] : sections) RewriteSection(ini, section, entries);
+  for (const auto& [section, entries] : sections) ini.RewriteSection(section, entries);
 }
 
 std::string ToolClassPath(const std::string& classPath) {

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int count = static_cast<int>(lines.size());
   // The last message, one past it, none, and one chosen by the input's first byte.
   for (int index : {count - 1, count, -1, size > 0 ? data[0] % (count + 1) : 0}) {
-    int line = workbench::ErrorLineOfMessages(lines, index);
+    int line = workbench::ErrorPlaceOfMessages(lines, index).line;
     if (line == -1) continue;
     bool named = false;
     for (int i = std::min(index, count - 1); i >= 0 && !named; --i)

@@ -382,7 +382,7 @@ class TDesignBuilder {
     const std::string part = StoredFileName(stored);
     if (part.empty()) return;  // an image that never had a picture
     const std::string path = folder_ + part;
-    if (!platform::FileExists(path)) {
+    if (!platform::PathExists(path)) {
       image.SetAnimate(false);
       ShowErrorMessage("Form Designer", 70);
       return;

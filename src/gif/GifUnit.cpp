@@ -20,6 +20,7 @@ constexpr uint8_t ExtensionIntroducer = 0x21;  // "!"
 constexpr uint8_t ImageSeparator = 0x2C;       // ","
 constexpr uint8_t Trailer = 0x3B;              // ";"
 constexpr int LzwTableSize = 4096;
+constexpr int ColourCount = 256;  // the most colours a table holds
 
 const uint8_t StandardColors16[16][3] = {
     {0, 0, 0},     {128, 0, 0},   {0, 128, 0},     {128, 128, 0}, {0, 0, 128}, {128, 0, 128},
@@ -34,6 +35,14 @@ std::vector<std::string> ReadSubBlockList(TGifReader& reader) {
   for (uint8_t length = reader.ReadByte(); length != 0; length = reader.ReadByte())
     chunks.push_back(reader.Read(length));
   return chunks;
+}
+
+// The header of an extension: its first sub-block with the size byte. False when that block is
+// empty, which ends the extension.
+bool ReadFixedPart(TGifReader& reader, TExtension& extension) {
+  uint8_t size = reader.ReadByte();
+  extension.Header = static_cast<char>(size) + reader.Read(size);
+  return size != 0;
 }
 
 int BitsForColorCount(int count) {
@@ -150,8 +159,9 @@ void TByteBuffer::ResetRead() const {
 
 // ---- TExtension ----
 
+// A graphic-control block shorter than its four bytes holds no delay.
 int TExtension::DelayTime() const {
-  if (Kind != ekGraphicControl || Header.size() < 4) return 0;
+  if (Kind != ekGraphicControl || Header.size() < 5) return 0;
   return static_cast<uint8_t>(Header[2]) | static_cast<uint8_t>(Header[3]) << 8;
 }
 
@@ -274,6 +284,10 @@ inline void StoreBlock(uint8_t* at, uint64_t block) {
 // string (up to a block of 8) itself, and points to the entry for the rest of the string, whose
 // length is a whole number of blocks. A short string is thus written in one store, without walking
 // a chain of entries whose length the processor cannot predict; a long one takes a store per block.
+//
+// Only a code size of 9 has root codes past the last colour (kWideRoots); the check that refuses
+// them stays out of the loop of every other image.
+template <bool kWideRoots>
 class TLzwDecoder {
  public:
   TLzwDecoder(const std::vector<std::string_view>& chunks, int minimumCodeSize)
@@ -321,6 +335,7 @@ class TLzwDecoder {
   // one and the writing one, so that the decoder's counters stay in registers: called, it takes a
   // fifth more time.
   [[gnu::always_inline]] int Decode(int code) {
+    if (NamesNoColour(code)) throw EGifException("Bad code");
     if (code == clear_) {
       StartTable();
       do {
@@ -375,6 +390,12 @@ class TLzwDecoder {
     return std::make_unique_for_overwrite<TEntry[]>(LzwTableSize);
   }
 
+  // A code size of 9 gives root codes from 256 on, which would name colours no table holds.
+  bool NamesNoColour(int code) const {
+    if constexpr (kWideRoots) return code >= ColourCount && code < clear_;
+    return false;
+  }
+
   bool NextChunk() {
     if (chunk_ >= chunks_.size()) return false;
     position_ = reinterpret_cast<const uint8_t*>(chunks_[chunk_].data());
@@ -391,6 +412,7 @@ class TLzwDecoder {
   }
 
   int StartString(int code) {
+    if (NamesNoColour(code)) throw EGifException("Bad code");
     if (code >= next_) code = 0;
     previous_ = code;
     return code;
@@ -434,9 +456,9 @@ class TLzwDecoder {
 // Runs the image's LZW codes through a decoder and hands the string of each code to `output`:
 // output.Take (decoder, code) returns false once the image has all its pixels, so that surplus data
 // is ignored; output.Stop () ends a run whose data ran out or reached the end code.
-template <typename Output>
-void RunLzw(const TByteBuffer& data, int minimumCodeSize, Output& output) {
-  TLzwDecoder decoder(data.Chunks(), minimumCodeSize);
+template <bool kWideRoots, typename Output>
+void RunCodes(const TByteBuffer& data, int minimumCodeSize, Output& output) {
+  TLzwDecoder<kWideRoots> decoder(data.Chunks(), minimumCodeSize);
   int code;
   if (!decoder.ReadCode(code)) return output.Stop();
   while (code != decoder.End()) {
@@ -446,6 +468,12 @@ void RunLzw(const TByteBuffer& data, int minimumCodeSize, Output& output) {
     if (!decoder.ReadCode(code)) return output.Stop();
   }
   output.Stop();
+}
+
+template <typename Output>
+void RunLzw(const TByteBuffer& data, int minimumCodeSize, Output& output) {
+  if (minimumCodeSize > 8) RunCodes<true>(data, minimumCodeSize, output);
+  else RunCodes<false>(data, minimumCodeSize, output);
 }
 
 // Strings are written straight into the matrix while a block's bytes are left after them, as
@@ -462,7 +490,8 @@ class TRowWriter {
         interlaced_(interlaced), onRow_(onRow), run_(pixels.RowData(1)),
         runLength_(interlaced ? width_ : width_ * height_), rowEnd_(width_), stretchEnd_(StretchEnd()) {}
 
-  bool Take(const TLzwDecoder& decoder, int code) {
+  template <class Decoder>
+  bool Take(const Decoder& decoder, int code) {
     int length = decoder.Length(code);
     if (column_ + length + BlockBytes <= stretchEnd_) {
       decoder.WriteString(code, run_ + column_);
@@ -483,7 +512,8 @@ class TRowWriter {
 
   int StretchEnd() const { return std::min(runLength_, column_ + kStretch); }
 
-  bool TakeAtStretchEnd(const TLzwDecoder& decoder, int code, int length) {
+  template <class Decoder>
+  bool TakeAtStretchEnd(const Decoder& decoder, int code, int length) {
     if (column_ + length + BlockBytes <= runLength_) {
       decoder.WriteString(code, run_ + column_);
       column_ += length;
@@ -538,7 +568,8 @@ class TPixelCounter {
  public:
   TPixelCounter(uint64_t pixels, const TRowProgress& onRow) : left_(pixels), onRow_(onRow) {}
 
-  bool Take(const TLzwDecoder& decoder, int code) {
+  template <class Decoder>
+  bool Take(const Decoder& decoder, int code) {
     uint64_t length = static_cast<uint64_t>(decoder.Length(code));
     if (length >= left_) return false;
     left_ -= length;
@@ -631,20 +662,18 @@ bool ReadWhole(int handle, std::string& into, size_t size) {
 
 std::shared_ptr<TFileBytes> MapFile(const std::string& fileName) {
   auto bytes = std::make_shared<TFileBytes>();
-  int handle = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (handle < 0) throw platform::EFOpenError("Cannot open file " + fileName + ". " + std::strerror(errno));
-  struct stat status {};
   bool done = false;
-  if (fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-    if (status.st_size < MapFromSize) {
-      done = ReadWhole(handle, bytes->copy, static_cast<size_t>(status.st_size));
-    } else {
-      bytes->mappedSize = static_cast<size_t>(status.st_size);
-      bytes->mapping = mmap(nullptr, bytes->mappedSize, PROT_READ, MAP_PRIVATE, handle, 0);
+  {
+    platform::TReadHandle file(fileName);
+    const int64_t size = file.Stamp().size;
+    if (size > 0 && size < MapFromSize) {
+      done = ReadWhole(file.Descriptor(), bytes->copy, static_cast<size_t>(size));
+    } else if (size > 0) {
+      bytes->mappedSize = static_cast<size_t>(size);
+      bytes->mapping = mmap(nullptr, bytes->mappedSize, PROT_READ, MAP_PRIVATE, file.Descriptor(), 0);
       done = bytes->mapping != MAP_FAILED;
     }
   }
-  close(handle);
   if (!done) bytes->copy = platform::ReadFileBytes(fileName);
   return bytes;
 }
@@ -696,31 +725,21 @@ void TGifFile::Load(std::shared_ptr<TFileBytes> bytes) {
   }
 }
 
+// Every extension is read by its sub-blocks' size bytes, whatever size its kind should have: a
+// block longer or shorter than the format's is passed over whole, and the image after it is read.
+// The first sub-block of a graphic-control, plain-text or application extension is its fixed part,
+// kept with its size byte as the header; a comment has none.
 void TGifFile::ReadExtension(TGifReader& reader, std::vector<TExtension>& into) {
   TExtension extension;
   uint8_t label = reader.ReadByte();
   switch (label) {
-    case 0xF9:
-      extension.Kind = ekGraphicControl;
-      extension.Header = reader.Read(6);
-      break;
-    case 0x01:
-      extension.Kind = ekPlainText;
-      extension.Header = reader.Read(13);
-      extension.SubBlocks = ReadSubBlockList(reader);
-      break;
-    case 0xFF:
-      extension.Kind = ekApplication;
-      extension.Header = reader.Read(12);
-      extension.SubBlocks = ReadSubBlockList(reader);
-      break;
-    case 0xFE:
-      extension.Kind = ekComment;
-      extension.SubBlocks = ReadSubBlockList(reader);
-      break;
-    default:
-      throw EGifException("Unrecognized extension block.\r\nCode = $" + HexByte(label));
+    case 0xF9: extension.Kind = ekGraphicControl; break;
+    case 0x01: extension.Kind = ekPlainText; break;
+    case 0xFF: extension.Kind = ekApplication; break;
+    case 0xFE: extension.Kind = ekComment; break;
+    default: throw EGifException("Unrecognized extension block.\r\nCode = $" + HexByte(label));
   }
+  if (extension.Kind == ekComment || ReadFixedPart(reader, extension)) extension.SubBlocks = ReadSubBlockList(reader);
   into.push_back(std::move(extension));
 }
 

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
+
+#include "platform/SysUtils.h"
 
 namespace platform {
 
@@ -98,7 +100,11 @@ std::string RecordConsolePid() { return std::string("{ echo $$ > ") + ConsolePid
 
 bool EndConsoleProgram(const std::string& pidFile) {
   long id = 0;
-  std::ifstream(pidFile) >> id;
+  try {
+    std::istringstream(ReadFileBytes(pidFile)) >> id;
+  } catch (const EFOpenError&) {
+    // No record, or none a shell of ours made: nothing to end.
+  }
   std::error_code failed;
   std::filesystem::remove(pidFile, failed);
   if (id <= 1) return false;

@@ -250,6 +250,7 @@ void KeepStoredPlaceUsable(TForm& form, const TIniFile& ini, const TPlaceKeys& k
 }
 
 void ReportSettingCorrections() {
+  for (const std::string& unread : TakeUnreadSettingsFiles()) MessageDlg(unread, mtWarning, mbOK);
   std::vector<TSettingCorrection> corrections = TakeSettingCorrections();
   if (!corrections.empty()) MessageDlg(SettingCorrectionsText(corrections), mtWarning, mbOK);
 }

@@ -13,7 +13,8 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
   std::string bytes;
   try {
     bytes = ReadFileBytes(fileName_);
-  } catch (const EFOpenError&) {
+  } catch (const EFOpenError& failure) {
+    if (PathExists(fileName_)) unread_ = failure.Message();
     return;
   }
   loaded_ = true;
@@ -37,6 +38,7 @@ std::string_view TrimView(std::string_view text) {
 // values kept are copied.
 void TIniFile::SetText(const std::string& text) {
   sections_.clear();
+  sectionIndex_.clear();
   Section* current = nullptr;
   int lineNumber = 0;
   for (size_t start = 0; start < text.size();) {
@@ -52,30 +54,32 @@ void TIniFile::SetText(const std::string& text) {
     }
     size_t eq = raw.find('=');
     if (eq == std::string_view::npos || current == nullptr) continue;
-    current->entries.push_back({std::string(TrimView(raw.substr(0, eq))), std::string(raw.substr(eq + 1)),
-                                lineNumber});
+    AddEntry(*current, {std::string(TrimView(raw.substr(0, eq))), std::string(raw.substr(eq + 1)), lineNumber});
   }
 }
 
 const TIniFile::Section* TIniFile::FindSection(const std::string& name) const {
-  for (const Section& section : sections_)
-    if (SameText(section.name, name)) return &section;
-  return nullptr;
+  auto found = sectionIndex_.find(LowerCase(name));
+  return found != sectionIndex_.end() ? &sections_[found->second] : nullptr;
 }
 
 TIniFile::Section& TIniFile::SectionFor(const std::string& name) {
-  for (Section& section : sections_)
-    if (SameText(section.name, name)) return section;
-  sections_.push_back({name, {}});
-  return sections_.back();
+  auto [place, added] = sectionIndex_.try_emplace(LowerCase(name), sections_.size());
+  if (added) sections_.push_back({name, {}, {}});
+  return sections_[place->second];
+}
+
+// A key held twice is found at its first entry, as the file is read from the top.
+void TIniFile::AddEntry(Section& section, Entry entry) {
+  section.firstEntry.try_emplace(LowerCase(entry.key), section.entries.size());
+  section.entries.push_back(std::move(entry));
 }
 
 const TIniFile::Entry* TIniFile::FindEntry(const std::string& section, const std::string& key) const {
   const Section* found = FindSection(section);
   if (found == nullptr) return nullptr;
-  for (const Entry& entry : found->entries)
-    if (SameText(entry.key, key)) return &entry;
-  return nullptr;
+  auto entry = found->firstEntry.find(LowerCase(key));
+  return entry != found->firstEntry.end() ? &found->entries[entry->second] : nullptr;
 }
 
 const std::string* TIniFile::FindValue(const std::string& section, const std::string& key) const {
@@ -111,13 +115,14 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   Section& target = SectionFor(section);
-  for (Entry& entry : target.entries)
-    if (SameText(entry.key, key)) {
-      entry.value = value;
-      entry.line = 0;
-      return;
-    }
-  target.entries.push_back({key, value, 0});
+  auto found = target.firstEntry.find(LowerCase(key));
+  if (found == target.firstEntry.end()) {
+    AddEntry(target, {key, value, 0});
+    return;
+  }
+  Entry& entry = target.entries[found->second];
+  entry.value = value;
+  entry.line = 0;
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -141,11 +146,31 @@ void TIniFile::ReadSection(const std::string& section, TStringList& keys) const 
 }
 
 void TIniFile::EraseSection(const std::string& section) {
-  for (auto it = sections_.begin(); it != sections_.end(); ++it)
-    if (SameText(it->name, section)) {
-      sections_.erase(it);
-      return;
-    }
+  auto found = sectionIndex_.find(LowerCase(section));
+  if (found == sectionIndex_.end()) return;
+  const size_t erased = found->second;
+  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(erased));
+  sectionIndex_.erase(found);
+  for (auto& [name, place] : sectionIndex_)
+    if (place > erased) --place;
+}
+
+// The held entries are moved, not copied, and every key is looked up once, so a section of any
+// length is rewritten in time in proportion to it.
+void TIniFile::RewriteSection(const std::string& section,
+                              const std::vector<std::pair<std::string, std::string>>& entries) {
+  Section rewritten{section, {}, {}};
+  for (const auto& [key, value] : entries) AddEntry(rewritten, {key, value, 0});
+  auto found = sectionIndex_.find(LowerCase(section));
+  if (found != sectionIndex_.end()) {
+    Section& held = sections_[found->second];
+    rewritten.firstEntry.reserve(entries.size() + held.firstEntry.size());
+    for (Entry& entry : held.entries)
+      if (!rewritten.firstEntry.contains(LowerCase(entry.key))) AddEntry(rewritten, {std::move(entry.key), std::move(entry.value), 0});
+    EraseSection(section);
+  }
+  sectionIndex_.emplace(LowerCase(section), sections_.size());
+  sections_.push_back(std::move(rewritten));
 }
 
 std::string TIniFile::Text() const {
@@ -165,6 +190,7 @@ std::string TIniFile::Text() const {
 }
 
 void TIniFile::UpdateFile() const {
+  if (!unread_.empty()) return;
   ForceDirectories(ExtractFileDir(fileName_));
   WriteFileAtomic(fileName_, Text());
 }

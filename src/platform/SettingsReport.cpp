@@ -19,7 +19,23 @@ std::string BoundBroken(TPlaceValue kind, bool number, int read, int used) {
   return std::string("is below the window's least ") + (kind == TPlaceValue::Width ? "width" : "height");
 }
 
+std::vector<std::string>& Unread() {
+  static std::vector<std::string> unread;
+  return unread;
+}
+
 }  // namespace
+
+void NoteSettingsFileUnread(const TIniFile& ini) {
+  if (!ini.Unread().empty())
+    Unread().push_back(ini.Unread() + "\rThe settings file is neither read nor written: the program starts with its defaults.");
+}
+
+std::vector<std::string> TakeUnreadSettingsFiles() {
+  std::vector<std::string> taken = std::move(Unread());
+  Unread().clear();
+  return taken;
+}
 
 std::string AtLine(int line, const std::string& what) { return "line " + IntToStr(line) + ": " + what; }
 

@@ -37,6 +37,12 @@ std::string DoesNotFitOnScreen(const std::string& key, const std::string& value,
 // missing key is no value of the file and is not noted.
 void NoteSettingUsed(const TIniFile& ini, const std::string& section, const std::string& key, int used,
                      TPlaceValue kind);
+// Notes a settings file that is there but was not read (TIniFile::Unread), to be told with the
+// values below.
+void NoteSettingsFileUnread(const TIniFile& ini);
+// The files noted so far, each told in one message; forgotten by the taking.
+std::vector<std::string> TakeUnreadSettingsFiles();
+
 // The values noted so far, forgotten by the taking.
 std::vector<TSettingCorrection> TakeSettingCorrections();
 // The message telling the user of the values: one line each, naming file, line, key, value, the

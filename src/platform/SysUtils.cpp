@@ -168,25 +168,65 @@ bool IsOlderFile(const std::string& fileName, const std::string& than) {
   return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
+namespace {
+
+// What stands at a name that is no regular file, as a message names it.
+std::string KindOf(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "no regular file";
+}
+
+[[noreturn]] void RaiseNotRegular(const std::string& fileName, mode_t mode) {
+  throw EFOpenError("Cannot open file " + fileName + ". It is " + KindOf(mode) + ", not a file the program reads.");
+}
+
+}  // namespace
+
+void RequireRegularFile(const std::string& fileName) {
+  struct stat named {};
+  if (::stat(fileName.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) RaiseNotRegular(fileName, named.st_mode);
+}
+
+bool PathExists(const std::string& fileName) {
+  struct stat info {};
+  return !fileName.empty() && ::stat(fileName.c_str(), &info) == 0;
+}
+
+// Opened without blocking, so that a named pipe does not wait for a writer, and without taking a
+// terminal as the program's own; what was opened is looked at before a byte is read.
+TReadHandle::TReadHandle(const std::string& fileName) {
+  fd_ = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) throw EFOpenError("Cannot open file " + fileName + ". " + std::strerror(errno));
+  struct stat opened {};
+  if (::fstat(fd_, &opened) != 0) {
+    const int error = errno;
+    ::close(fd_);
+    throw EFOpenError("Cannot read file " + fileName + ". " + std::strerror(error));
+  }
+  if (!S_ISREG(opened.st_mode)) {
+    ::close(fd_);
+    RaiseNotRegular(fileName, opened.st_mode);
+  }
+  stamp_ = StampOf(opened);
+}
+
+TReadHandle::~TReadHandle() { ::close(fd_); }
+
 // The bytes go straight into a string sized for the file: read through a stream, a large file
 // was copied twice, into memory grown step by step. A file that grows while it is read is read to
 // its end all the same, up to the largest size.
 std::string ReadFileBytes(const std::string& fileName, size_t largest, TFileStamp* stamp) {
-  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw EFOpenError("Cannot open file " + fileName + ". " + std::strerror(errno));
-  auto fail = [&](int error) {
-    ::close(fd);
-    throw EFOpenError("Cannot read file " + fileName + ". " + std::strerror(error));
-  };
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) fail(errno);
-  if (stamp != nullptr) *stamp = StampOf(status);
+  TReadHandle file(fileName);
+  if (stamp != nullptr) *stamp = file.Stamp();
   auto tooLarge = [&] {
-    ::close(fd);
     const std::string megabytes = IntToStr(static_cast<long long>(largest >> 20));
     throw EFOpenError("Cannot open file " + fileName + ". It is larger than " + megabytes + " MB.");
   };
-  const size_t size = static_cast<size_t>(std::max<off_t>(status.st_size, 0));
+  const size_t size = static_cast<size_t>(std::max<int64_t>(file.Stamp().size, 0));
   if (size > largest) tooLarge();
   constexpr size_t kMinimumRoom = 4096;
   std::string bytes;
@@ -195,13 +235,12 @@ std::string ReadFileBytes(const std::string& fileName, size_t largest, TFileStam
   for (;;) {
     if (filled > largest) tooLarge();
     if (filled == bytes.size()) bytes.resize(std::min(bytes.size() * 2, largest + 1));
-    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    ssize_t n = ::read(file.Descriptor(), bytes.data() + filled, bytes.size() - filled);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail(errno);
+    if (n < 0) throw EFOpenError("Cannot read file " + fileName + ". " + std::strerror(errno));
     if (n == 0) break;
     filled += static_cast<size_t>(n);
   }
-  ::close(fd);
   bytes.resize(filled);
   return bytes;
 }

@@ -68,6 +68,29 @@ struct TKnownFile {
   std::optional<TFileStamp> StampFor(const std::string& name) const;
 };
 
+// Anything at the name: a file, a folder, a named pipe, a device.
+bool PathExists(const std::string& fileName);
+// Raises EFOpenError naming what stands at the name when it is there and no regular file.
+void RequireRegularFile(const std::string& fileName);
+
+// A user's file opened for reading: every reader of both programs comes through here. The open
+// never waits (a named pipe with no writer would hold the program for good), and only a regular
+// file is kept open: a named pipe, a folder, a device or a socket is refused with EFOpenError
+// naming what it is. The stamp is that of the file opened.
+class TReadHandle {
+ public:
+  explicit TReadHandle(const std::string& fileName);  // raises EFOpenError
+  ~TReadHandle();
+  TReadHandle(const TReadHandle&) = delete;
+  TReadHandle& operator=(const TReadHandle&) = delete;
+  int Descriptor() const { return fd_; }
+  const TFileStamp& Stamp() const { return stamp_; }
+
+ private:
+  int fd_ = -1;
+  TFileStamp stamp_;
+};
+
 // Whole-file byte I/O. ReadFileBytes refuses a file longer than the largest size given, with
 // EFOpenError: a device such as /dev/zero never ends, and a file far larger than any the programs
 // write would take more memory than the machine has. The stamp, when asked for, is that of the

@@ -219,7 +219,7 @@ std::string TEditorForm::OpenFileDialog() {
       return {};
     }
     name = WithFilterExtension(OpenDialog1->FileName, *OpenDialog1);
-    if (FileExists(name)) break;
+    if (PathExists(name)) break;
     MessageDlg(FormatText("There is no\r %s .\r", {name}), mtWarning, mbOK);
   }
   int open = FindOpenFile(name);
@@ -251,7 +251,7 @@ bool TEditorForm::OpenPage(const std::string& fileName, bool missingIsEmpty) {
     // A save of the page with its design that was cut off is finished before either file is read.
     FinishInterruptedSave(fileName);
     // A missing file is known as missing: one another program makes meanwhile is not overwritten unasked.
-    if (!missingIsEmpty || FileExists(fileName)) edit.LoadFromFile(fileName);
+    if (!missingIsEmpty || PathExists(fileName)) edit.LoadFromFile(fileName);
     else edit.RememberFile(fileName, FileStamp(fileName));
   } catch (const Exception& failure) {
     // An empty page under the file's name would, once saved, write nothing over the file.
@@ -278,7 +278,7 @@ bool TEditorForm::RunDesignFileHook(TTabSheet& sheet, const std::string& fileNam
   if (!link.empty()) {
     std::string folder = ExtractFilePath(fileName);
     std::string designFile = folder + link + ".jfm";
-    if (!FileExists(designFile)) {
+    if (!PathExists(designFile)) {
       SourceUpdating = false;
       MessageDlg(FormatText("The design file %s is missing.\rThe source is opened as plain text.", {designFile}),
                  mtWarning, mbOK);
@@ -601,7 +601,7 @@ bool TEditorForm::ShowPageOfFile(const std::string& fileName) {
     return true;
   }
   // A missing file would open as an empty page under its name, which has no such line.
-  if (!FileExists(fileName)) {
+  if (!PathExists(fileName)) {
     MessageDlg(FormatText("There is no\r %s .\r", {fileName}), mtWarning, mbOK);
     return false;
   }

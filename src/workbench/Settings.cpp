@@ -3,7 +3,6 @@
 #include <variant>
 #include <vector>
 
-#include "platform/StringList.h"
 #include "platform/SysUtils.h"
 
 namespace workbench {
@@ -138,21 +137,6 @@ Entries DeskTopEntries(const TWorkbenchSettings& values) {
   return entries;
 }
 
-// Replaces a section by the given entries, keeping keys it holds that are not among them.
-void RewriteSection(TIniFile& ini, const std::string& section, const Entries& entries) {
-  platform::TStringList keys;
-  ini.ReadSection(section, keys);
-  Entries unknown;
-  for (const std::string& key : keys.Lines()) {
-    bool known = false;
-    for (const auto& entry : entries) known = known || platform::SameText(entry.first, key);
-    if (!known) unknown.emplace_back(key, ini.ReadString(section, key, ""));
-  }
-  ini.EraseSection(section);
-  for (const auto& [key, value] : entries) ini.WriteString(section, key, value);
-  for (const auto& [key, value] : unknown) ini.WriteString(section, key, value);
-}
-
 }  // namespace
 
 platform::TPlaceKeys DeskTopPlaceKeys(TWindowPlace TWorkbenchSettings::*place) {
@@ -181,14 +165,14 @@ TWorkbenchSettings ReadWorkbenchSettings(const TIniFile& ini, const std::string&
 }
 
 void WriteWorkbenchSettings(TIniFile& ini, const TWorkbenchSettings& values) {
-  RewriteSection(ini, kDeskTop, DeskTopEntries(values));
+  ini.RewriteSection(kDeskTop, DeskTopEntries(values));
   // The sections in the order of their first key, each with its keys in table order.
   std::vector<std::pair<std::string, Entries>> sections;
   for (const TSettingKey& k : kKeys) {
     if (sections.empty() || sections.back().first != k.section) sections.emplace_back(k.section, Entries());
     sections.back().second.emplace_back(k.key, TextOf(k, values));
   }
-  for (const auto& [section, entries] : sections) RewriteSection(ini, section, entries);
+  for (const auto& [section, entries] : sections) ini.RewriteSection(section, entries);
 }
 
 std::string ToolClassPath(const std::string& classPath) {

@@ -125,6 +125,7 @@ void PlaceInspector(const TWindowPlace& place) {
 void LoadSettingsFile() {
   platform::TIniFile ini(SettingsFileName());
   HandOut(ReadWorkbenchSettings(ini, EditorForm->GetFileFilter(), CurrentFolder()), ini);
+  platform::NoteSettingsFileUnread(ini);
   platform::ReportSettingCorrections();
 }
 

@@ -406,6 +406,15 @@ bool TToolRuns::RunScanner() {
     ErrorBox(fullName + " is not Java source file !");
     return false;
   }
+  // The scanner reads the source and writes its report beside it, and is waited for without a
+  // break: a named pipe in either place would hold the workbench for good.
+  try {
+    RequireRegularFile(fullName);
+    RequireRegularFile(ExtractFilePath(fullName) + "Tovik.out");
+  } catch (const EFOpenError& failure) {
+    ErrorBox(failure.Message());
+    return false;
+  }
   ProcessRunner runner;
   runner.SetProgram(ScannerProgram.empty() ? Application()->ExeDir() + "tovik" : ScannerProgram, {fullName});
   runner.SetWorkingDirectory(ExtractFilePath(fullName));

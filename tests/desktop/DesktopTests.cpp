@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1117,6 +1118,22 @@ void MorvaneSaveThroughLink(Session& s) {
   EXPECT_TRUE(std::filesystem::is_symlink(s.Work("Linked.java"))) << "the save replaced the link by a file";
 }
 
+// A named pipe as the settings file: each program starts, tells it in a message, and neither reads
+// nor writes it, so it is still a named pipe after the program has closed.
+void BothStartWithANamedPipeAsSettingsFile(Session& s) {
+  for (const char* name : {"morvane", "zelvory"}) {
+    const std::string settings = s.SettingsFile(name);
+    std::filesystem::create_directories(std::filesystem::path(settings).parent_path());
+    ASSERT_EQ(mkfifo(settings.c_str(), 0644), 0) << settings;
+    Program& program = s.Launch(name);
+    WaitForDialog(s, program, "Warning");
+    s.Key("Return");
+    s.WaitUntilStarted(program);
+    s.Quit(program);
+    EXPECT_TRUE(std::filesystem::is_fifo(settings)) << name << " replaced its named pipe";
+  }
+}
+
 // ---- The table ------------------------------------------------------------------------------------
 
 struct DesktopCase {
@@ -1162,6 +1179,7 @@ const DesktopCase kCases[] = {
     {"ZelvoryRunDialogByKeys", ZelvoryRunDialogByKeys},
     {"ZelvoryCompileWindowWithoutBorderIcons", ZelvoryCompileWindowWithoutBorderIcons},
     {"MorvanePrintSetupAndPrint", MorvanePrintSetupAndPrint},
+    {"BothStartWithANamedPipeAsSettingsFile", BothStartWithANamedPipeAsSettingsFile},
 };
 
 // GoogleTest names a failed row by this.

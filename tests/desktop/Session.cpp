@@ -146,6 +146,12 @@ std::string Session::Environment(const std::string& name) const {
 }
 
 Program& Session::Start(const std::string& name) {
+  Program& started = Launch(name);
+  WaitUntilStarted(started);
+  return started;
+}
+
+Program& Session::Launch(const std::string& name) {
   const ProgramKind& kind = KindOf(name);
   auto program = std::make_unique<Program>();
   program->name = name;
@@ -187,12 +193,14 @@ Program& Session::Start(const std::string& name) {
   setpgid(pid, pid);
   program->pid = pid;
   programs_.push_back(std::move(program));
-  // Started as a user sees it: the main window up, the splash gone, the start-up's events handled.
-  Program& started = *programs_.back();
-  started.main = WaitForWindow(started, kind.mainTitle);
-  WaitFor("the splash window of " + name + " to close", [&] { return !x.SplashShown(started.pid); });
+  return *programs_.back();
+}
+
+// Started as a user sees it: the main window up, the splash gone, the start-up's events handled.
+void Session::WaitUntilStarted(Program& started) {
+  started.main = WaitForWindow(started, KindOf(started.name).mainTitle);
+  WaitFor("the splash window of " + started.name + " to close", [&] { return !x.SplashShown(started.pid); });
   Settle(started);
-  return started;
 }
 
 void Session::Reap(Program& program) {

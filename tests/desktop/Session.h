@@ -49,6 +49,10 @@ class Session {
   // Starts "morvane" or "zelvory" and waits until it has started: its main window shown, its splash
   // gone and the events of its start-up handled.
   Program& Start(const std::string& program);
+  // Starts it without waiting: for a start that shows a message before its main window.
+  Program& Launch(const std::string& program);
+  // Waits until a launched program has started, as Start does.
+  void WaitUntilStarted(Program& program);
   // Closes the program's main window and waits for the program to end.
   void Quit(Program& program);
   bool Running(Program& program);

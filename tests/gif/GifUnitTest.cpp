@@ -118,6 +118,40 @@ TEST(GifHeader, VersionsAndExtensionBlocks) {
   EXPECT_EQ(ErrorOf<EGifException>(bytes), "Unrecognized extension block.\r\nCode = $21");
 }
 
+// An extension is read by its sub-blocks' size bytes, whatever size its kind should have, and the
+// image after it is read; a graphic control shorter than its four bytes gives no delay.
+TEST(GifHeader, ExtensionsAreReadByTheirSubBlockSizes) {
+  struct Case {
+    const char* name;
+    std::string extension;
+    int delay;
+  };
+  const Case cases[] = {
+      {"graphic control of 4", std::string("\x21\xF9\x04\x00\x0a\x00\x00\x00", 8), 10},
+      {"graphic control of 5", std::string("\x21\xF9\x05\x00\x0b\x00\x00\x07\x00", 9), 11},
+      {"graphic control of 3", std::string("\x21\xF9\x03\x00\x0c\x00\x00", 7), 0},
+      {"graphic control and a further block", std::string("\x21\xF9\x04\x00\x0d\x00\x00\x02" "ab\x00", 11), 13},
+      {"empty graphic control", std::string("\x21\xF9\x00", 3), 0},
+      {"application of 10", std::string("\x21\xFF\x0aNETSCAPE2.\x03\x01\x00\x00\x00", 18), 0},
+      {"application of 12", std::string("\x21\xFF\x0cNETSCAPE2.0x\x00", 16), 0},
+      {"empty application", std::string("\x21\xFF\x00", 3), 0},
+      {"plain text of 11", std::string("\x21\x01\x0b") + std::string(11, '\x01') + std::string("\x01z\x00", 3), 0},
+  };
+  for (const Case& c : cases) {
+    SampleFile sample;
+    sample.images.push_back({});
+    sample.images[0].lzw = LzwOfRoots({1});
+    std::string bytes = WriteGif(sample);
+    bytes.insert(13 + 6, c.extension);
+    TGifFile file;
+    file.LoadFromBytes(bytes);
+    ASSERT_EQ(file.ImageCount(), 1) << c.name;
+    EXPECT_EQ(file.GetSubImage(1).Extensions.size(), 1u) << c.name;
+    EXPECT_EQ(file.GetSubImage(1).Delay(), c.delay) << c.name;
+    EXPECT_EQ(PixelsOf(file), (std::vector<uint8_t>{1})) << c.name;
+  }
+}
+
 TEST(GifHeader, ShortFilesFailWithTheReadError) {
   std::string whole = OneImageGif(2, 2, LzwOfRoots({0, 1, 1, 0}));
   for (size_t length : {size_t{3}, size_t{12}, whole.size() - 4, whole.size() - 1})
@@ -188,6 +222,29 @@ TEST(Lzw, ClearCodesAndBadCodes) {
   beyondTable.Code(beyondTable.NextCode() + 1);
   beyondTable.End();
   EXPECT_EQ(ErrorOf<EGifException>(OneImageGif(2, 2, beyondTable.Bytes())), "Bad code");
+}
+
+// With a code size of 9 the root codes run to 511: those past 255 name colours no table holds and
+// are refused as bad codes, never shown as the colour of their low 8 bits.
+TEST(Lzw, CodesNamingColoursPastTheTableAreBadCodes) {
+  struct Case {
+    std::vector<int> codes;
+    const char* error;
+  };
+  const Case cases[] = {{{1, 255, 0}, "no error"}, {{1, 256}, "Bad code"}, {{300}, "Bad code"}, {{511}, "Bad code"}};
+  for (const Case& c : cases) {
+    LzwStream lzw(9);
+    lzw.Clear();
+    for (int code : c.codes) lzw.Code(code);
+    lzw.End();
+    SampleFile sample;
+    sample.images.push_back({});
+    sample.images[0].width = static_cast<int>(c.codes.size());
+    sample.images[0].minimumCodeSize = 9;
+    sample.images[0].lzw = lzw.Bytes();
+    sample.width = sample.images[0].width;
+    EXPECT_EQ(ErrorOf<EGifException>(WriteGif(sample)), c.error) << c.codes.back();
+  }
 }
 
 TEST(Lzw, TableEntriesIncludingTheCodeBeingDefined) {

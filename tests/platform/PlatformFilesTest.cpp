@@ -200,8 +200,8 @@ TEST_F(PlatformFiles, AJournalNotOfThisUsersOwnSaveMovesNothing) {
   }
 }
 
-// Reading stops at the largest size asked for, whatever the file claims: a device without an end
-// is refused as soon as it has given more, and so is every reader's file past the common bound.
+// Reading stops at the largest size asked for, whatever the file claims, and a device without an
+// end is not read at all.
 TEST_F(PlatformFiles, ReadingStopsAtTheLargestSize) {
   constexpr size_t kLargest = size_t{1} << 20;
   const std::string exact = temp_.File("exact.bin");
@@ -209,12 +209,15 @@ TEST_F(PlatformFiles, ReadingStopsAtTheLargestSize) {
   WriteFile(exact, std::string(kLargest, 'a'));
   WriteFile(over, std::string(kLargest + 1, 'a'));
   EXPECT_EQ(ReadFileBytes(exact, kLargest).size(), kLargest);
-  for (const std::string& name : {over, std::string("/dev/zero")}) {
+  const std::pair<std::string, std::string> refusals[] = {
+      {over, "It is larger than 1 MB."},
+      {"/dev/zero", "It is a character device, not a file the program reads."}};
+  for (const auto& [name, why] : refusals) {
     try {
       ReadFileBytes(name, kLargest);
       ADD_FAILURE() << name << " was read";
     } catch (const EFOpenError& refused) {
-      EXPECT_EQ(refused.Message(), "Cannot open file " + name + ". It is larger than 1 MB.");
+      EXPECT_EQ(refused.Message(), "Cannot open file " + name + ". " + why);
     }
   }
   TStringList lines;

@@ -196,7 +196,7 @@ TFileRider::TFileRider(const std::string& fileName, int mode) : fileName_(fileNa
     if (!error) ReserveText(static_cast<size_t>(size) + size / 8);
     return;
   }
-  if (!platform::FileExists(fileName)) throw ERiderError("File not found.");
+  if (!platform::PathExists(fileName)) throw ERiderError("File not found.");
   SetText(platform::ReadFileBytes(fileName, platform::kLargestReadFile, &stamp_));
 }
 

@@ -44,8 +44,12 @@ platform::TStringList ReadErrorLines(const std::string& fileName) {
 
 // Made (or emptied) before the compiler starts, so a folder that refuses it is known at once.
 bool CreateErrorFile(const std::string& fileName) {
-  QFile file(QString::fromStdString(fileName));
-  return file.open(QIODevice::ReadWrite | QIODevice::Truncate);
+  try {
+    platform::WriteFileAtomic(fileName, {});
+    return true;
+  } catch (const platform::Exception&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -105,6 +109,13 @@ void TEditSheet::CompileFile(platform::TListBox& messages) {
   const std::string path = FilePath;
   std::string folder = platform::DirectoryExists(PackagePath) ? PackagePath : QDir::currentPath().toStdString();
   const std::string errorFile = platform::IncludeTrailingPathDelimiter(folder) + "err.tmp";
+  // A named pipe there would hold the compiler until something read it, and the file is read back.
+  try {
+    platform::RequireRegularFile(errorFile);
+  } catch (const platform::EFOpenError& failure) {
+    platform::MessageDlg(failure.Message(), platform::mtError, platform::mbOK);
+    return;
+  }
   const bool haveErrorFile = CreateErrorFile(errorFile);
   if (!haveErrorFile) platform::ShowMessage("File Handle Error!");
 
@@ -391,6 +402,8 @@ void TEditorForm::FileOpenItemClick() {
   try {
     sheet->LoadFile(OpenDialog->FileName);
   } catch (const platform::Exception& error) {
+    // The open is abandoned: no empty page stands for the file that was not read.
+    delete sheet;
     platform::Application()->ShowException(error);
   }
   UpdateStatusBar();

@@ -486,6 +486,7 @@ void TMainForm::SplashTimerTimer() {
 
 void TMainForm::LoadSettings() {
   TMainFormPlace place{Left(), Top(), Width(), Height(), false};
+  NoteSettingsFileUnread(SettingsIniFile());
   ReadMainFormPlace(SettingsIniFile(), place);
   SetBounds(place.Left, place.Top, place.Width, place.Height);
   KeepStoredPlaceUsable(*this, SettingsIniFile(), MainFormPlaceKeys());

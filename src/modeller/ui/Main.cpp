@@ -31,6 +31,7 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OverwriteQuestion.h"
 #include "platform/Launcher.h"
 #include "platform/Printing.h"
 #include "platform/SysUtils.h"
@@ -555,7 +556,7 @@ bool TMainForm::SaveOrSaveAs() { return ModelFileName.empty() ? SaveAs() : SaveM
 
 bool TMainForm::SaveAs() {
   SaveDialog->FileName = ModelFileName;
-  if (!SaveDialog->Execute()) return false;
+  if (!ChooseFileToSave(*SaveDialog, [](const std::string& fileName) { return fileName == ModelFileName; })) return false;
   if (!SaveModel(SaveDialog->FileName)) return false;
   UpdateStatusBar();
   return true;
@@ -582,13 +583,16 @@ void TMainForm::UpdateStatusBar() {
   StatusBar->SetPanelText(3, DesignTitle);
 }
 
+// Every window that holds work is asked before the program ends: the Java editor's modified pages,
+// then the model. A Cancel, or a save that did not go through, keeps every window and its work.
 void TMainForm::FormCloseQuery(bool& canClose) {
-  int answer = AskToSave();
-  if (answer == mrYes) {
-    canClose = SaveOrSaveAs();
-  } else {
-    canClose = answer == mrNo;
+  if (!EditorPagesMayClose()) {
+    canClose = false;
+    return;
   }
+  int answer = AskToSave();
+  canClose = answer == mrYes ? SaveOrSaveAs() : answer == mrNo;
+  if (canClose) DropEditorPages();
 }
 
 // The tool windows put their places into the settings as they close, and the file is written once
@@ -605,9 +609,10 @@ void TMainForm::FileExitClick() { close(); }
 // ---- Patterns ---------------------------------------------------------------------------------
 
 // A pattern file read or written before is overwritten, once another program has changed it, only
-// when the user says so.
+// when the user says so; any other existing file only when the user says so.
 void TMainForm::PatternsSaveAsDesignPatternClick() {
-  if (!SavePatternDialog->Execute()) return;
+  if (!ChooseFileToSave(*SavePatternDialog, [this](const std::string& fileName) { return patternFiles_.contains(fileName); }))
+    return;
   const std::string fileName = SavePatternDialog->FileName;
   std::optional<TFileStamp> known;
   if (auto found = patternFiles_.find(fileName); found != patternFiles_.end()) known = found->second;

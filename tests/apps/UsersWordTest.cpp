@@ -13,10 +13,7 @@
 
 namespace fs = std::filesystem;
 using platform::ModalAnswer;
-using platform::mrCancel;
-using platform::mrNo;
-using platform::mrOk;
-using platform::mrYes;
+using enum platform::TModalResult;
 using testsupport::ReadFile;
 using testsupport::WriteFile;
 

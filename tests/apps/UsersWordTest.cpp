@@ -213,6 +213,17 @@ const TWork kMorvanePage{
     {mrOk},
     nullptr};
 
+// A designed page saved once with its design file, then edited.
+const TWork kMorvaneDesignPage{
+    [](const std::string& folder) {
+      Choose(workbench::MainForm->forApplet1);
+      AnswerFileDialog(folder + "/Applet.java");
+      Choose(workbench::MainForm->SaveFileAs1);
+      MorvanePage().Lines().Add(std::string("// ") + kEdit);
+      return folder + "/Applet.java";
+    },
+    kMorvanePage.question, kMorvanePage.holdsEdit, {mrOk}, nullptr};
+
 const TWork kModel{
     [](const std::string& folder) {
       modeller::NewModel();
@@ -306,6 +317,10 @@ std::vector<TQuestionCase> QuestionCases() {
       {"MorvaneCloseAll", &kMorvanePage, Runs([] { return workbench::MainForm->CloseAll1; }),
        [](const std::string&) { return workbench::EditorForm->GetPageCount() == 0; }, true},
       {"MorvaneExit", &kMorvanePage, Runs([] { return workbench::MainForm->Exit1; }), MorvaneEnded, true},
+      {"MorvaneCloseDesignPage", &kMorvaneDesignPage, Runs([] { return workbench::MainForm->CloseFile1; }),
+       [](const std::string& file) { return MorvanePageOf(file) < 0; }, true},
+      {"MorvaneExitWithDesignPage", &kMorvaneDesignPage, Runs([] { return workbench::MainForm->Exit1; }),
+       MorvaneEnded, true},
       {"ZelvoryNew", &kModel, Runs([] { return modeller::MainForm->FileNew; }),
        [](const std::string&) { return modeller::DesignTitle != kEdit && modeller::ModelFileName.empty(); }, false},
       {"ZelvoryOpen", &kModel,

@@ -74,16 +74,18 @@ const TNamedSave kNamedSaves[] = {
     {"MorvaneKeyTemplates",
      [](const std::string& folder) { return Same(folder + "/keys.tpl"); },
      [](const TAnswerSave& answer) {
-       platform::ModalService::Instance().Queue(ModalAnswer{mrOk, {}, 0, [answer](QWidget* form) {
-                                                               auto& dialog = *static_cast<workbench::TTempletForm*>(form);
-                                                               dialog.FormShow();
-                                                               dialog.KM_Memo->selectAll();
-                                                               dialog.KM_Memo->insertPlainText("Marked");
-                                                               dialog.KM_MemoExit();
-                                                               platform::ModalService::Instance().Queue(mrYes);
-                                                               answer();
-                                                               dialog.TempletOK->click();
-                                                             }});
+       // The templates typed, then OK: Yes to saving them, and the file dialog.
+       auto typeAndSave = [answer](QWidget* form) {
+         auto& dialog = *static_cast<workbench::TTempletForm*>(form);
+         dialog.FormShow();
+         dialog.KM_Memo->selectAll();
+         dialog.KM_Memo->insertPlainText("Marked");
+         dialog.KM_MemoExit();
+         platform::ModalService::Instance().Queue(mrYes);
+         answer();
+         dialog.TempletOK->click();
+       };
+       platform::ModalService::Instance().Queue(ModalAnswer{mrOk, {}, 0, typeAndSave});
        Choose(workbench::MainForm->Templet1);
      },
      "Marked"},

@@ -31,8 +31,8 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
-#include "platform/OverwriteQuestion.h"
 #include "platform/Launcher.h"
+#include "platform/OverwriteQuestion.h"
 #include "platform/Printing.h"
 #include "platform/SysUtils.h"
 
@@ -556,7 +556,8 @@ bool TMainForm::SaveOrSaveAs() { return ModelFileName.empty() ? SaveAs() : SaveM
 
 bool TMainForm::SaveAs() {
   SaveDialog->FileName = ModelFileName;
-  if (!ChooseFileToSave(*SaveDialog, [](const std::string& fileName) { return fileName == ModelFileName; })) return false;
+  auto modelFile = [](const std::string& fileName) { return fileName == ModelFileName; };
+  if (!ChooseFileToSave(*SaveDialog, modelFile)) return false;
   if (!SaveModel(SaveDialog->FileName)) return false;
   UpdateStatusBar();
   return true;
@@ -611,8 +612,8 @@ void TMainForm::FileExitClick() { close(); }
 // A pattern file read or written before is overwritten, once another program has changed it, only
 // when the user says so; any other existing file only when the user says so.
 void TMainForm::PatternsSaveAsDesignPatternClick() {
-  if (!ChooseFileToSave(*SavePatternDialog, [this](const std::string& fileName) { return patternFiles_.contains(fileName); }))
-    return;
+  auto patternFile = [this](const std::string& fileName) { return patternFiles_.contains(fileName); };
+  if (!ChooseFileToSave(*SavePatternDialog, patternFile)) return;
   const std::string fileName = SavePatternDialog->FileName;
   std::optional<TFileStamp> known;
   if (auto found = patternFiles_.find(fileName); found != patternFiles_.end()) known = found->second;

@@ -500,10 +500,12 @@ TDesign CollectDesign(TFrame& frame) { return TDesignCollector(frame).CollectAll
 
 platform::TStringList DesignText(TFrame& frame) { return WriteDesignText(CollectDesign(frame)); }
 
+std::string DesignFileName(const std::string& folder, const TFrame& frame) { return folder + frame.Name() + ".jfm"; }
+
 platform::TFileContent DesignFileContent(const std::string& folder, TFrame& frame) {
   platform::TStringList lines = DesignText(frame);
   lines.LineBreak = "\r\n";
-  const std::string fileName = folder + frame.Name() + ".jfm";
+  const std::string fileName = DesignFileName(folder, frame);
   return {fileName, lines.Text(), frame.FDesignFile.StampFor(fileName)};
 }
 

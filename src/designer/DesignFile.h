@@ -20,8 +20,10 @@ class TFrame;
 // The frame's design, block by block, and its text.
 TDesign CollectDesign(TFrame& frame);
 platform::TStringList DesignText(TFrame& frame);
-// The design file folder + frame name + ".jfm" (the folder ends with a separator) with CR LF line
-// ends, as SaveDesignFile writes it.
+// The design file of the frame in the folder: folder + frame name + ".jfm" (the folder ends with a
+// separator).
+std::string DesignFileName(const std::string& folder, const TFrame& frame);
+// The design file with CR LF line ends, as SaveDesignFile writes it.
 platform::TFileContent DesignFileContent(const std::string& folder, TFrame& frame);
 // Writes the design file. An older file is replaced only by a complete new one; a file that cannot
 // be written raises platform::EFCreateError.

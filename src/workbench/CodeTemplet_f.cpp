@@ -8,6 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OverwriteQuestion.h"
 #include "platform/StdCtrls.h"
 #include "workbench/Editor.h"
 #include "workbench/KeyMapFile.h"
@@ -222,7 +223,7 @@ void TTempletForm::TempletOKClick() {
     EditorForm->SetKeyMapFileName(fileName);
   } else if (MessageDlg("Templet Codes for Keyboard Map are modified. Save changes ?", mtInformation, mbYesNo) ==
              mrYes) {
-    if (SaveDialog1->Execute()) {
+    if (ChooseFileToSave(*SaveDialog1)) {
       SaveKeyTemplates(SaveDialog1->FileName, FKeyTemplates);
       KM_Label->setText(QString::fromStdString(SaveDialog1->FileName));
       ApplyTemplates();

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileSave.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OverwriteQuestion.h"
 #include "platform/SysUtils.h"
 #include "workbench/ArgApplica.h"
 #include "workbench/EditorText.h"
@@ -335,10 +336,31 @@ void TEditorForm::SelectPage(int index) {
 
 // ---- Saving ----
 
+// The files a save of page n under the name writes: its design file, when it has a design, and
+// the source.
+std::vector<std::string> TEditorForm::PageFileNames(int n, const std::string& fileName) const {
+  std::vector<std::string> names;
+  if (auto* frame = qobject_cast<designer::TFrame*>(Page->Pages(n)->Tag()))
+    names.push_back(designer::DesignFileName(ExtractFilePath(fileName), *frame));
+  names.push_back(fileName);
+  return names;
+}
+
+// The files page n read or wrote last: its source and its design file.
+platform::THeldFile TEditorForm::HeldByPage(int n) const {
+  auto* frame = qobject_cast<designer::TFrame*>(Page->Pages(n)->Tag());
+  return [source = PageEditor(n)->KnownFile().fileName,
+          design = frame != nullptr ? frame->FDesignFile.fileName : std::string()](const std::string& fileName) {
+    return fileName == source || fileName == design;
+  };
+}
+
 // A page with a design frame is saved with its design file beside it: both files are replaced, or
 // neither is and the page stays modified. Either file changed by another program since the page
-// read or wrote it is overwritten only when the user says so.
-bool TEditorForm::SavePageFiles(int n, const std::string& fileName) {
+// read or wrote it is overwritten only when the user says so, and so is a file of the same name
+// that the page never read or wrote (a renamed design's, or one beside a new name).
+bool TEditorForm::SavePageFiles(int n, const std::string& fileName, bool othersAsked) {
+  if (!othersAsked && !MayReplaceFiles(PageFileNames(n, fileName), HeldByPage(n))) return false;
   TRichEdit* edit = PageEditor(n);
   auto* frame = qobject_cast<designer::TFrame*>(Page->Pages(n)->Tag());
   // The page comes last: a save of both cut off anywhere is finished by the page's next open.
@@ -400,15 +422,18 @@ bool TEditorForm::SaveFileAs() {
 
 bool TEditorForm::SavePageAs(int n) { return SaveAsFlow(n, false); }
 
-bool TEditorForm::AskFileName(const std::string& currentName, std::string& chosen) {
+// The name chosen is asked about whenever it exists; the design file written beside it when it is
+// not the page's own. A No runs the dialog again.
+bool TEditorForm::AskFileName(int n, const std::string& currentName, std::string& chosen) {
   if (!currentName.empty()) SelectFilterForExt(ExtractFileExt(currentName));
   // An untitled page proposes its own name, which a designed page's class bears.
   if (!HasFolder(currentName)) SaveDialog1->FileName = currentName;
+  const platform::THeldFile held = HeldByPage(n);
   for (;;) {
     if (!SaveDialog1->Execute()) return false;
     chosen = WithFilterExtension(SaveDialog1->FileName, *SaveDialog1);
-    if (!FileExists(chosen)) return true;
-    if (MessageDlg(FormatText("There exists\r %s .\rOverwrite it ?", {chosen}), mtWarning, mbYesNo) == mrYes)
+    const std::string named = chosen;
+    if (MayReplaceFiles(PageFileNames(n, chosen), [&](const std::string& f) { return f != named && held(f); }))
       return true;
   }
 }
@@ -417,11 +442,11 @@ bool TEditorForm::SaveAsFlow(int n, bool interactive) {
   if (interactive) ShowIfHidden();
   std::string oldName = FFileNames.Get(n);
   std::string name;
-  if (!AskFileName(oldName, name)) {
+  if (!AskFileName(n, oldName, name)) {
     if (interactive) FocusActiveEditor();
     return false;
   }
-  if (!SavePageFiles(n, name)) return false;
+  if (!SavePageFiles(n, name, true)) return false;
   if (HasFolder(oldName)) MainForm->AddReopenItem(0, oldName);
   Page->Pages(n)->SetCaption(ExtractFileName(name));
   FFileNames.Put(n, name);

@@ -4,12 +4,14 @@
 // and close flows, the status bar, the compiler-message list and the editor-side settings.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/FileDialogs.h"
 #include "platform/FindDialogs.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
+#include "platform/OverwriteQuestion.h"
 #include "platform/RichEdit.h"
 #include "platform/StringList.h"
 #include "workbench/EditorText.h"
@@ -58,7 +60,9 @@ class TEditorForm : public platform::TForm {
   bool SavePage(int n);
   bool SavePageAs(int n);
   // Saves page n's design file and source under the file name, as they stand: both or neither.
-  bool SavePageFiles(int n, const std::string& fileName);
+  // An existing file the page did not read or write is replaced only when the user says so, unless
+  // the caller asked already.
+  bool SavePageFiles(int n, const std::string& fileName, bool othersAsked = false);
   // Page n stands for another file from now on: its tab, its entry in FFileNames and, when it is
   // the active page, the window caption. Nothing is written.
   void RenamePageFile(int n, const std::string& fileName);
@@ -214,7 +218,9 @@ class TEditorForm : public platform::TForm {
   // it is neither open nor there.
   bool ShowPageOfFile(const std::string& fileName);
   bool SaveAsFlow(int n, bool interactive);
-  bool AskFileName(const std::string& currentName, std::string& chosen);
+  bool AskFileName(int n, const std::string& currentName, std::string& chosen);
+  std::vector<std::string> PageFileNames(int n, const std::string& fileName) const;
+  platform::THeldFile HeldByPage(int n) const;
   std::string WithFilterExtension(const std::string& name, const platform::TFileDialog& dialog) const;
   void FocusActiveEditor();
   void ShowIfHidden();

@@ -39,6 +39,8 @@
 #include "modeller/ui/TypeDlg.h"
 #include "modeller/ui/Program.h"
 #include "platform/Controls.h"
+#include "platform/Menus.h"
+#include "platform/RichEdit.h"
 #include "workbench/About_f.h"
 #include "workbench/ArgApplet.h"
 #include "workbench/ArgApplica.h"
@@ -103,3 +105,18 @@ class BothPrograms : public BothProgramsStarted {
     MakeEveryModellerWindow();
   }
 };
+
+// A menu command as the user's click gives it: through the menu's action, whose errors are shown.
+inline void Choose(platform::TMenuItem* item) { item->Action()->trigger(); }
+
+inline void AnswerFileDialog(const std::string& fileName) {
+  platform::ModalService::Instance().Queue(platform::ModalAnswer{platform::mrOk, fileName, 0, {}});
+}
+
+// The page holds the mark as an edit not yet saved.
+inline bool Holds(const platform::TRichEdit& edit, const std::string& mark) {
+  return edit.Modified() && edit.Lines().Text().find(mark) != std::string::npos;
+}
+
+inline platform::TRichEdit& MorvanePage() { return *workbench::EditorForm->ActiveEditor(); }
+inline platform::TRichEdit& ZelvoryPage() { return *modeller::EditorForm()->ActiveSheet()->Memo; }

@@ -32,20 +32,6 @@ using testsupport::WriteFile;
 
 namespace {
 
-// A menu command as the user's click gives it: through the menu's action, whose errors are shown.
-void Choose(platform::TMenuItem* item) { item->Action()->trigger(); }
-
-void AnswerFileDialog(const std::string& fileName) {
-  platform::ModalService::Instance().Queue(ModalAnswer{platform::mrOk, fileName, 0, {}});
-}
-
-bool Holds(const platform::TRichEdit& edit, const std::string& mark) {
-  return edit.Modified() && edit.Lines().Text().find(mark) != std::string::npos;
-}
-
-platform::TRichEdit& MorvanePage() { return *workbench::EditorForm->ActiveEditor(); }
-platform::TRichEdit& ZelvoryPage() { return *modeller::EditorForm()->ActiveSheet()->Memo; }
-
 // Menu commands; the item is looked up when the command runs, in the windows of that case.
 using TItemOf = platform::TMenuItem* (*)();
 std::function<void()> Command(TItemOf item) {

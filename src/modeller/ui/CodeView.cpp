@@ -8,6 +8,7 @@
 #include "platform/Captions.h"
 #include "platform/Clipboard.h"
 #include "platform/FontDialogs.h"
+#include "platform/OverwriteQuestion.h"
 
 namespace modeller {
 
@@ -66,7 +67,7 @@ void TCodeViewerForm::SetViewerFont(const platform::TFont& font, platform::TColo
 }
 
 void TCodeViewerForm::SaveButtonClick() {
-  if (!SaveDialog->Execute()) return;
+  if (!platform::ChooseFileToSave(*SaveDialog)) return;
   CodeViewMemo->Lines().ToStringList().SaveToFile(SaveDialog->FileName);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FontDialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OverwriteQuestion.h"
 #include "platform/Printing.h"
 #include "platform/ProcessRunner.h"
 #include "platform/StringList.h"
@@ -302,15 +303,43 @@ void TEditorForm::FormShow() {
   MessageWindow->clear();
 }
 
-// Every page is offered for saving; a page kept by Cancel stays, and the window closes all the same.
+// Every modified page is offered for saving before any closes: a Cancel keeps the window open with
+// all its pages.
+void TEditorForm::FormCloseQuery(bool& canClose) { canClose = CanClosePages(); }
+
 void TEditorForm::FormClose(platform::TCloseAction& action) {
   (void)action;
-  for (int i = PageCount() - 1; i >= 0; --i) {
-    if (i >= PageCount()) continue;
-    PageControl->SetActivePageIndex(i);
-    FileCloseItemClick();
-  }
+  DropPages();
   WriteToolPlace(*this, kEditorPlace);
+}
+
+// From the last page to the first, as closing them would ask; the page asked about is shown.
+bool TEditorForm::CanClosePages() {
+  for (int i = PageCount() - 1; i >= 0; --i) {
+    if (!Pages(i)->IsModified()) continue;
+    Show();
+    PageControl->SetActivePageIndex(i);
+    if (AskToClose(*Pages(i)) == platform::mrCancel) return false;
+  }
+  return true;
+}
+
+void TEditorForm::DropPages() {
+  while (PageCount() > 0) delete Pages(PageCount() - 1);
+  UpdateMenus();
+  UpdateStatusBar();
+}
+
+// Yes saves the page and asks again while it is still modified (its save refused, failed or its
+// dialog cancelled): the answer that lets the page go is Yes once saved, or No.
+int TEditorForm::AskToClose(TEditSheet& sheet) {
+  while (sheet.IsModified()) {
+    const int answer = platform::MessageDlg("Save Changes to " + platform::ExtractFileName(sheet.FilePath) + "?",
+                                            platform::mtWarning, platform::mbYesNoCancel);
+    if (answer != platform::mrYes) return answer == platform::mrNo ? answer : platform::mrCancel;
+    FileSaveItemClick();
+  }
+  return platform::mrYes;
 }
 
 TEditSheet* TEditorForm::Pages(int index) const { return qobject_cast<TEditSheet*>(PageControl->widget(index)); }
@@ -439,29 +468,20 @@ bool TEditorForm::FileSaveAsItemClick() {
   TEditSheet* sheet = ActiveSheet();
   if (sheet == nullptr) return false;
   SaveDialog->FileName = sheet->FilePath;
-  if (!SaveDialog->Execute()) return false;
+  auto ownFile = [sheet](const std::string& fileName) { return sheet->HasFileName && fileName == sheet->FilePath; };
+  if (!platform::ChooseFileToSave(*SaveDialog, ownFile)) return false;
   return SaveActiveTo(SaveDialog->FileName);
 }
 
+// A page let go unsaved makes the first page active; one closed unmodified or saved, the page before it.
 void TEditorForm::FileCloseItemClick() {
   TEditSheet* sheet = ActiveSheet();
   if (sheet == nullptr) return;
-  while (sheet->IsModified()) {
-    int answer = platform::MessageDlg("Save Changes to " + platform::ExtractFileName(sheet->FilePath) + "?",
-                                      platform::mtWarning, platform::mbYesNoCancel);
-    if (answer == platform::mrYes) {
-      FileSaveItemClick();
-      continue;
-    }
-    if (answer != platform::mrNo) return;
-    PageControl->SetActivePageIndex(0);
-    delete sheet;
-    UpdateMenus();
-    UpdateStatusBar();
-    return;
-  }
+  const int answer = AskToClose(*sheet);
+  if (answer == platform::mrCancel) return;
   const int index = sheet->PageIndex();
-  PageControl->SetActivePageIndex(index > 0 ? index - 1 : PageCount() - 1);
+  if (answer == platform::mrNo) PageControl->SetActivePageIndex(0);
+  else PageControl->SetActivePageIndex(index > 0 ? index - 1 : PageCount() - 1);
   delete sheet;
   UpdateMenus();
   UpdateStatusBar();

@@ -72,6 +72,10 @@ class TEditorForm : public platform::TForm {
   bool FileSaveItemClick();  // true when the page was written
   bool FileSaveAsItemClick();
   void FileCloseItemClick();
+  // Asks about every modified page as closing it would, and closes none: false at the first Cancel,
+  // every page left as it was. DropPages then closes them all without a question.
+  bool CanClosePages();
+  void DropPages();
   void FilePrintItemClick();
   void FileExitItemClick();
   void EditUndoItemClick();
@@ -98,6 +102,7 @@ class TEditorForm : public platform::TForm {
  protected:
   void FormCreate();
   void FormShow() override;
+  void FormCloseQuery(bool& canClose) override;
   void FormClose(platform::TCloseAction& action) override;
 
  private:
@@ -108,6 +113,7 @@ class TEditorForm : public platform::TForm {
   void RouteEvents(TEditSheet& sheet);
   void ShowPage(TEditSheet& sheet);
   bool SaveActiveTo(const std::string& path);
+  int AskToClose(TEditSheet& sheet);  // mrYes (saved), mrNo or mrCancel
   bool compiling_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "modeller/ui/GenLog.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ModalService.h"
+#include "platform/OverwriteQuestion.h"
 #include "platform/SysUtils.h"
 
 namespace modeller {
@@ -167,7 +168,12 @@ void TJavaCodeGenerator::Generate(const std::function<void(platform::TStringList
   try {
     writeSource(*OutputLines);
     path = fileName();
+    if (!platform::MayReplaceFiles({path}, [this](const std::string& file) { return Wrote(file); })) {
+      OutputLines.reset();
+      return;
+    }
     OutputLines->SaveToFile(path);
+    written_[path] = platform::FileStamp(path);
   } catch (const platform::Exception& error) {
     OutputLines.reset();
     platform::Application()->ShowException(error);
@@ -179,6 +185,11 @@ void TJavaCodeGenerator::Generate(const std::function<void(platform::TStringList
   GenerateLogForm()->Execute();
   EditorForm()->Show();
   EditorForm()->OpenFileInNewPage(path);
+}
+
+bool TJavaCodeGenerator::Wrote(const std::string& fileName) const {
+  auto found = written_.find(fileName);
+  return found != written_.end() && found->second == platform::FileStamp(fileName);
 }
 
 }  // namespace modeller

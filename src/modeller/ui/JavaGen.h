@@ -4,6 +4,7 @@
 // Java source into the chosen folder, then shows the generate log.
 #include <QListWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,11 +59,14 @@ class TJavaCodeGenerator : public platform::TForm {
 
  private:
   // Writes the text to the file; on success closes the dialog and shows the log, on failure shows
-  // the error and stays open.
+  // the error and stays open. An existing file this dialog did not write, or that was changed
+  // since, is replaced only when the user says so; No leaves the dialog open.
   void Generate(const std::function<void(platform::TStringList&)>& writeSource,
                 const std::function<std::string()>& fileName);
+  bool Wrote(const std::string& fileName) const;
 
   std::vector<const TGenericType*> types_;  // the model node of each list item
+  std::map<std::string, platform::TFileStamp> written_;  // the files written, as they were left
 };
 
 TJavaCodeGenerator* JavaCodeGenerator();  // made on first use

@@ -32,6 +32,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Launcher.h"
+#include "platform/OverwriteQuestion.h"
 #include "platform/Printing.h"
 #include "platform/SysUtils.h"
 
@@ -558,7 +559,8 @@ bool TMainForm::SaveOrSaveAs() { return ModelFileName.empty() ? SaveAs() : SaveM
 
 bool TMainForm::SaveAs() {
   SaveDialog->FileName = ModelFileName;
-  if (!SaveDialog->Execute()) return false;
+  auto modelFile = [](const std::string& fileName) { return fileName == ModelFileName; };
+  if (!ChooseFileToSave(*SaveDialog, modelFile)) return false;
   if (!SaveModel(SaveDialog->FileName)) return false;
   UpdateStatusBar();
   return true;
@@ -585,13 +587,16 @@ void TMainForm::UpdateStatusBar() {
   StatusBar->SetPanelText(3, DesignTitle);
 }
 
+// Every window that holds work is asked before the program ends: the Java editor's modified pages,
+// then the model. A Cancel, or a save that did not go through, keeps every window and its work.
 void TMainForm::FormCloseQuery(bool& canClose) {
-  int answer = AskToSave();
-  if (answer == mrYes) {
-    canClose = SaveOrSaveAs();
-  } else {
-    canClose = answer == mrNo;
+  if (!EditorPagesMayClose()) {
+    canClose = false;
+    return;
   }
+  int answer = AskToSave();
+  canClose = answer == mrYes ? SaveOrSaveAs() : answer == mrNo;
+  if (canClose) DropEditorPages();
 }
 
 // The tool windows put their places into the settings as they close, and the file is written once
@@ -608,9 +613,10 @@ void TMainForm::FileExitClick() { close(); }
 // ---- Patterns ---------------------------------------------------------------------------------
 
 // A pattern file read or written before is overwritten, once another program has changed it, only
-// when the user says so.
+// when the user says so; any other existing file only when the user says so.
 void TMainForm::PatternsSaveAsDesignPatternClick() {
-  if (!SavePatternDialog->Execute()) return;
+  auto patternFile = [this](const std::string& fileName) { return patternFiles_.contains(fileName); };
+  if (!ChooseFileToSave(*SavePatternDialog, patternFile)) return;
   const std::string fileName = SavePatternDialog->FileName;
   std::optional<TFileStamp> known;
   if (auto found = patternFiles_.find(fileName); found != patternFiles_.end()) known = found->second;

@@ -124,6 +124,12 @@ void CloseToolWindows() {
   SetMainWindowClosing(false);
 }
 
+bool EditorPagesMayClose() { return !Window<TEditorForm>().Made() || Made<TEditorForm>()->CanClosePages(); }
+
+void DropEditorPages() {
+  if (Window<TEditorForm>().Made()) Made<TEditorForm>()->DropPages();
+}
+
 // Freed in reverse order of the start-up order; the main window, which owns the handlers, goes last.
 // A splash still up goes with them.
 void DestroyModellerWindows() {

@@ -9,5 +9,9 @@ void DestroyModellerWindows();
 void ApplyOptionsToToolWindows();
 // Closes the tool windows with the main window, so each writes its place to the settings file.
 void CloseToolWindows();
+// The Java editor's modified pages, when the editor was made, asked about as closing them would:
+// false when the user keeps one. DropEditorPages then closes every page without a question.
+bool EditorPagesMayClose();
+void DropEditorPages();
 
 }  // namespace modeller

@@ -43,10 +43,13 @@ class CodeGenerator : public ModellerTest {
 
   // Opens the dialog from the Tools menu; `act` plays the user in it. A run that writes its file
   // shows the generate log, whose lines land in log_.
-  void RunGenerator(const std::function<void(TJavaCodeGenerator&)>& act, int result = mrOk) {
+  // `asked` answers the questions the run asks before it writes.
+  void RunGenerator(const std::function<void(TJavaCodeGenerator&)>& act, int result = mrOk,
+                    const std::vector<int>& asked = {}) {
     Modal().Queue(ModalAnswer{result, {}, 0, [act](QWidget* window) {
                                 act(*dynamic_cast<TJavaCodeGenerator*>(window));
                               }});
+    for (int answer : asked) Modal().Queue(answer);
     if (result == mrOk) ExpectLog();
     Main().ToolsJAVACodeGenerator->Click();
   }
@@ -170,10 +173,18 @@ TEST_F(CodeGenerator, GenerateAllWritesEveryMemberIntoAFileNamedAfterTheModel) {
   ModelFileName = temp_.File("shapes.zel");
   testsupport::WriteFile(package_ + "/shapes.java", "old text");
 
-  RunGenerator([](TJavaCodeGenerator& generator) { generator.GenerateAllButton->click(); });
+  // A file the dialog did not write is replaced only on Yes; one it wrote, as it left it, unasked.
+  const auto generateAll = [](TJavaCodeGenerator& generator) { generator.GenerateAllButton->click(); };
+  RunGenerator(generateAll, mrCancel, {platform::mrNo});
+  EXPECT_EQ(LastMessage(), "There exists\r " + package_ + "/shapes.java .\rOverwrite it ?");
+  EXPECT_EQ(ReadFile(package_ + "/shapes.java"), "old text");
+  RunGenerator(generateAll, mrOk, {platform::mrYes});
   EXPECT_EQ(log_, (std::vector<std::string>{"Messages : Java Code Generator", "Generated Completely."}));
   EXPECT_EQ(ReadFile(package_ + "/shapes.java"), Source([](auto& list) { GeneratePackageSource(list); }))
       << "an existing file is replaced";
+  const size_t shown = Modal().Log().size();
+  RunGenerator(generateAll);
+  EXPECT_EQ(Modal().Log().size(), shown + 2) << "the dialog and the log, no question";
 
   ModelFileName.clear();
   Graph().Clear();

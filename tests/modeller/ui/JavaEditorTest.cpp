@@ -432,9 +432,9 @@ TEST_F(JavaEditor, ThePlaceIsKeptInTheSettingsFile) {
   Editor().SetBounds(30, 40, 500, 380);
   Editor().FileNewItemClick();
   Type("unsaved");
-  Modal().Queue(mrCancel);
+  Modal().Queue(mrNo);
   EXPECT_TRUE(Editor().close());
-  EXPECT_EQ(Editor().PageCount(), 1) << "Cancel keeps the page, and the window closes all the same";
+  EXPECT_EQ(Editor().PageCount(), 0) << "the page let go closes with the window";
   platform::TIniFile ini(SettingsFileName());
   EXPECT_EQ(ini.ReadInteger("Editor", "Width", 0), 500);
   EXPECT_EQ(ini.ReadInteger("Editor", "Left", 0), 30);

@@ -58,7 +58,9 @@ enum class TKind { NamedPipe, Folder, Device };
 // What the user finds in the file's place, made there.
 void MakeInPlace(TKind kind, const std::string& fileName) {
   fs::create_directories(fs::path(fileName).parent_path());
-  if (kind == TKind::NamedPipe) ASSERT_EQ(mkfifo(fileName.c_str(), 0644), 0) << fileName;
+  if (kind == TKind::NamedPipe) {
+    ASSERT_EQ(mkfifo(fileName.c_str(), 0644), 0) << fileName;
+  }
   if (kind == TKind::Folder) fs::create_directory(fileName);
   if (kind == TKind::Device) fs::create_symlink("/dev/zero", fileName);
 }
@@ -73,12 +75,6 @@ const char* Named(TKind kind) {
   if (kind == TKind::NamedPipe) return "a named pipe";
   if (kind == TKind::Folder) return "a folder";
   return "a character device";
-}
-
-void Choose(platform::TMenuItem* item) { item->Action()->trigger(); }
-
-void AnswerFileDialog(const std::string& fileName) {
-  platform::ModalService::Instance().Queue(ModalAnswer{platform::mrOk, fileName, 0, {}});
 }
 
 // The OK that closes the message the read shows.

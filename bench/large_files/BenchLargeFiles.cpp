@@ -20,6 +20,7 @@
 #include "designer/FormDesigner_f.h"
 #include "designer/ObjIns.h"
 #include "platform/Forms.h"
+#include "platform/FileSave.h"
 #include "platform/ModalService.h"
 #include "platform/RichEdit.h"
 #include "platform/SysUtils.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "modeller/ui/SettingsFile.h"
+#include "platform/FileSave.h"
 #include "platform/IniFile.h"
 #include "platform/SysUtils.h"
 #include "workbench/Settings.h"

@@ -333,10 +333,12 @@ class TLzwDecoder {
   // Takes a code that is not the end code and returns the code whose string is to be output next,
   // or -1 when the data ran out after a clear code. Inlined into each run of codes, the counting
   // one and the writing one, so that the decoder's counters stay in registers: called, it takes a
-  // fifth more time.
+  // fifth more time. The path of an ordinary code is marked the likely one, so that it runs on
+  // with few jumps taken: laid out with more, the loop ran up to a tenth slower or faster with the
+  // address the linker gave it.
   [[gnu::always_inline]] int Decode(int code) {
     if (NamesNoColour(code)) throw EGifException("Bad code");
-    if (code == clear_) {
+    if (code == clear_) [[unlikely]] {
       StartTable();
       do {
         if (!ReadCode(code)) return -1;
@@ -344,8 +346,8 @@ class TLzwDecoder {
       if (code == end_) throw EGifException("Bad code");
       return StartString(code);
     }
-    if (previous_ < 0) return StartString(code);  // a stream that does not open with a clear code
-    if (code < next_) {
+    if (previous_ < 0) [[unlikely]] return StartString(code);  // a stream that does not open with a clear code
+    if (code < next_) [[likely]] {
       AddEntry(table_[code].first);
     } else {
       if (code != next_) throw EGifException("Bad code");
@@ -493,7 +495,7 @@ class TRowWriter {
   template <class Decoder>
   bool Take(const Decoder& decoder, int code) {
     int length = decoder.Length(code);
-    if (column_ + length + BlockBytes <= stretchEnd_) {
+    if (column_ + length + BlockBytes <= stretchEnd_) [[likely]] {
       decoder.WriteString(code, run_ + column_);
       column_ += length;
       return true;

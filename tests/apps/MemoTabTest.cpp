@@ -32,7 +32,10 @@ bool HoldsFocus(const QWidget& control) {
 
 // Where the focus is after the key, or "stays" with the text changed.
 std::string AfterKey(QPlainTextEdit& memo, Qt::KeyboardModifiers modifiers) {
-  testsupport::Activate(*memo.window());  // activated first, so its own choice of focus comes before ours
+  // Activated first, so its own choice of focus comes before ours: the window gives the focus back
+  // to the page that had it, and makes that page the current one again.
+  testsupport::Activate(*memo.window());
+  ShowInItsWindow(memo);
   memo.setFocus();
   const QString before = memo.toPlainText();
   testsupport::TypeKey(*memo.window(), Qt::Key_Tab, modifiers);

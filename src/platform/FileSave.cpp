@@ -59,12 +59,8 @@ std::string NoFileBeside(int error) {
 }
 
 std::string NotRegular(mode_t mode) {
-  const char* what = S_ISDIR(mode)                    ? "a folder"
-                     : S_ISFIFO(mode)                 ? "a named pipe"
-                     : S_ISSOCK(mode)                 ? "a socket"
-                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                                                      : nullptr;
-  return what == nullptr ? "It is not a regular file." : std::string("It is ") + what + ", not a regular file.";
+  const std::string kind = KindOfFile(mode);
+  return kind.empty() ? "It is not a regular file." : "It is " + kind + ", not a regular file.";
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }

@@ -168,20 +168,21 @@ bool IsOlderFile(const std::string& fileName, const std::string& than) {
   return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
-namespace {
-
-// What stands at a name that is no regular file, as a message names it.
-std::string KindOf(mode_t mode) {
+std::string KindOfFile(unsigned mode) {
   if (S_ISFIFO(mode)) return "a named pipe";
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISCHR(mode)) return "a character device";
   if (S_ISBLK(mode)) return "a block device";
   if (S_ISSOCK(mode)) return "a socket";
-  return "no regular file";
+  return "";
 }
 
+namespace {
+
 [[noreturn]] void RaiseNotRegular(const std::string& fileName, mode_t mode) {
-  throw EFOpenError("Cannot open file " + fileName + ". It is " + KindOf(mode) + ", not a file the program reads.");
+  const std::string kind = KindOfFile(mode);
+  throw EFOpenError("Cannot open file " + fileName + ". It is " + (kind.empty() ? "no regular file" : kind) +
+                    ", not a file the program reads.");
 }
 
 }  // namespace

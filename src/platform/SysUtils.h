@@ -68,6 +68,9 @@ struct TKnownFile {
   std::optional<TFileStamp> StampFor(const std::string& name) const;
 };
 
+// What a file's mode says stands at its name, as messages name it: "a named pipe", "a folder",
+// "a character device", "a block device", "a socket"; "" for a regular file or any other.
+std::string KindOfFile(unsigned mode);
 // Anything at the name: a file, a folder, a named pipe, a device.
 bool PathExists(const std::string& fileName);
 // Raises EFOpenError naming what stands at the name when it is there and no regular file.
